@@ -1,0 +1,26 @@
+# Every third-party library, as an imported target. All come from scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(EXPAT REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(box2d REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(mono REQUIRED IMPORTED_TARGET mono-2)
+pkg_check_modules(protobuf REQUIRED IMPORTED_TARGET protobuf-lite)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+
+find_program(TESSARY_MCS mcs REQUIRED)
