@@ -1,0 +1,272 @@
+#include "sample/server/loopback_listener.h"
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <fstream>
+#include <list>
+#include <thread>
+
+namespace sample {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Socket = asio::ip::tcp::socket;
+using ParsedRequest = http::request<http::string_body>;
+
+constexpr std::size_t kFileChunkBytes = 256 * 1024;
+constexpr std::size_t kLargestRequestBytes = 64 * 1024 * 1024;
+
+// A socket with or without TLS. One stream type for both halves what the compiler instantiates.
+class Transport {
+ public:
+  using executor_type = Socket::executor_type;
+
+  Transport(Socket& socket, asio::ssl::context* tls) : _socket(socket) {
+    if (tls) _tls.emplace(socket, *tls).handshake(asio::ssl::stream_base::server);
+  }
+
+  executor_type get_executor() { return _socket.get_executor(); }
+
+  template <class Buffers>
+  std::size_t read_some(const Buffers& buffers, beast::error_code& error) {
+    const asio::mutable_buffer first = FirstFilled<asio::mutable_buffer>(buffers);
+    return _tls ? _tls->read_some(first, error) : _socket.read_some(first, error);
+  }
+
+  template <class Buffers>
+  std::size_t write_some(const Buffers& buffers, beast::error_code& error) {
+    const asio::const_buffer first = FirstFilled<asio::const_buffer>(buffers);
+    return _tls ? _tls->write_some(first, error) : _socket.write_some(first, error);
+  }
+
+  // The stream concept asks for the throwing forms; nothing calls them.
+  template <class Buffers>
+  std::size_t read_some(const Buffers& buffers);
+  template <class Buffers>
+  std::size_t write_some(const Buffers& buffers);
+
+  void Write(std::string_view bytes) {
+    beast::error_code error;
+    asio::write(*this, asio::buffer(bytes), error);
+    if (error) throw beast::system_error(error);
+  }
+
+  void WaitForClientToLeave() {
+    char ignored[256];
+    for (beast::error_code error; !error;) read_some(asio::buffer(ignored), error);
+  }
+
+  friend void teardown(beast::role_type, Transport& transport, beast::error_code& error) {
+    if (transport._tls) transport._tls->shutdown(error);
+    transport._socket.shutdown(Socket::shutdown_send, error);
+  }
+
+ private:
+  template <class Buffer, class Buffers>
+  static Buffer FirstFilled(const Buffers& buffers) {
+    const auto end = asio::buffer_sequence_end(buffers);
+    for (auto it = asio::buffer_sequence_begin(buffers); it != end; ++it)
+      if (const Buffer buffer = *it; buffer.size() > 0) return buffer;
+    return {};
+  }
+
+  Socket& _socket;
+  std::optional<asio::ssl::stream<Socket&>> _tls;
+};
+
+namespace {
+
+class Peer final : public WebSocketPeer {
+ public:
+  Peer(Transport& transport, const ParsedRequest& upgrade, const HttpRequest& request,
+       const std::atomic<bool>& stopping)
+      : _stream(transport), _request(request), _stopping(stopping) {
+    _stream.auto_fragment(false);
+    _stream.read_message_max(kLargestRequestBytes);
+    _stream.accept(upgrade);
+  }
+
+  const HttpRequest& request() const override { return _request; }
+
+  std::optional<WebSocketMessage> Receive() override {
+    beast::flat_buffer buffer;
+    beast::error_code error;
+    _stream.read(buffer, error);
+    if (error) return std::nullopt;
+    return WebSocketMessage{{static_cast<const char*>(buffer.data().data()), buffer.size()},
+                            _stream.got_binary()};
+  }
+
+  void Send(std::string_view data, bool binary) override { SendFrame(data, binary, true); }
+  void SendFragment(std::string_view data, bool last) override { SendFrame(data, true, last); }
+  void Close() override { _stream.close(beast::websocket::close_code::normal); }
+
+  void WaitUntil(const std::function<bool()>& ready) override {
+    while (!ready()) {
+      if (_stopping) throw beast::system_error(asio::error::operation_aborted);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  void SendFrame(std::string_view data, bool binary, bool last) {
+    _stream.binary(binary);
+    _stream.write_some(last, asio::buffer(data));
+  }
+
+  beast::websocket::stream<Transport&, /*deflateSupported=*/false> _stream;
+  const HttpRequest& _request;
+  const std::atomic<bool>& _stopping;
+};
+
+HttpRequest ToPlainRequest(const ParsedRequest& parsed) {
+  HttpRequest request{.method = parsed.method_string(), .target = parsed.target()};
+  for (const auto& field : parsed) request.headers.emplace_back(field.name_string(), field.value());
+  request.body = parsed.body();
+  return request;
+}
+
+std::uint64_t BodyLength(const HttpReply& reply) {
+  return reply.file ? reply.file->length : reply.body.size();
+}
+
+// Written by hand, since a reply that tests have spoiled need not be one that a serializer allows.
+std::string HeadText(const HttpReply& reply) {
+  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " ";
+  head += std::string(http::obsolete_reason(http::int_to_status(reply.status))) + "\r\n";
+  for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+  if (reply.delivery == Delivery::WithoutLength) return head + "Connection: close\r\n\r\n";
+  return head + "Content-Length: " + std::to_string(BodyLength(reply)) + "\r\n\r\n";
+}
+
+void SendBody(Transport& transport, const HttpReply& reply, std::uint64_t length) {
+  if (!reply.file) return transport.Write(std::string_view(reply.body).substr(0, length));
+
+  std::ifstream file(reply.file->path, std::ios::binary);
+  file.seekg(static_cast<std::streamoff>(reply.file->offset));
+  std::string chunk(kFileChunkBytes, '\0');
+  while (length > 0) {
+    const std::size_t count = std::min<std::uint64_t>(length, chunk.size());
+    if (!file.read(chunk.data(), static_cast<std::streamsize>(count)))
+      throw beast::system_error(make_error_code(beast::errc::io_error));
+    transport.Write({chunk.data(), count});
+    length -= count;
+  }
+}
+
+// Returns whether the connection can carry another request.
+bool SendReply(Transport& transport, const HttpReply& reply, bool headOnly) {
+  using enum Delivery;
+  const Delivery delivery = reply.delivery;
+  if (delivery != DropUnanswered && delivery != StallUnanswered) {
+    transport.Write(HeadText(reply));
+    const bool cutShort = delivery == DropInBody || delivery == StallInBody;
+    const std::uint64_t length = BodyLength(reply);
+    if (!headOnly)
+      SendBody(transport, reply, cutShort ? std::min(length, reply.faultOffset) : length);
+  }
+  if (delivery == StallInBody || delivery == StallUnanswered) transport.WaitForClientToLeave();
+  return delivery == Whole;
+}
+
+}  // namespace
+
+class LoopbackListener::State {
+ public:
+  State(std::uint16_t port, const std::optional<Certificate>& certificate, Handler handler)
+      : _handler(std::move(handler)), _acceptor(_io, {asio::ip::address_v4::loopback(), port}) {
+    if (certificate) {
+      _tls.emplace(asio::ssl::context::tls_server);
+      _tls->use_certificate_chain(asio::buffer(certificate->pem));
+      _tls->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
+    }
+    _port = _acceptor.local_endpoint().port();
+    _acceptThread = std::thread([this] { AcceptConnections(); });
+  }
+
+  // Shutting a socket down wakes the thread that is blocked on it, which closing it would not.
+  ~State() {
+    _stopping = true;
+    ::shutdown(_acceptor.native_handle(), SHUT_RDWR);
+    _acceptThread.join();
+    for (Connection& connection : _connections) connection.Cut();
+  }
+
+  std::uint16_t port() const { return _port; }
+
+ private:
+  struct Connection {
+    void Cut() { ::shutdown(socket.native_handle(), SHUT_RDWR); }
+
+    Socket socket;
+    std::atomic<bool> ended = false;
+    std::jthread thread;
+  };
+
+  void AcceptConnections() {
+    while (!_stopping) {
+      beast::error_code error;
+      Socket socket = _acceptor.accept(error);
+      _connections.remove_if([](const Connection& connection) { return connection.ended.load(); });
+      if (error) continue;
+      socket.set_option(asio::ip::tcp::no_delay(true), error);
+      Connection& connection = _connections.emplace_back(std::move(socket));
+      connection.thread = std::jthread([this, &connection] { Run(connection); });
+    }
+  }
+
+  void Run(Connection& connection) {
+    try {
+      Transport transport(connection.socket, _tls ? &*_tls : nullptr);
+      beast::flat_buffer buffer;
+      while (ServeRequest(transport, buffer)) {
+      }
+    } catch (const beast::system_error&) {
+      // Clients abort downloads and get killed; that is an ordinary end of a connection.
+    }
+    connection.Cut();
+    connection.ended = true;
+  }
+
+  bool ServeRequest(Transport& transport, beast::flat_buffer& buffer) {
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(kLargestRequestBytes);
+    http::read(transport, buffer, parser);
+    const HttpRequest request = ToPlainRequest(parser.get());
+
+    const Answer answer = _handler(request);
+    if (const auto* reply = std::get_if<HttpReply>(&answer))
+      return SendReply(transport, *reply, request.method == "HEAD") && parser.keep_alive();
+    Peer peer(transport, parser.get(), request, _stopping);
+    std::get<WebSocketSession>(answer)(peer);
+    return false;
+  }
+
+  Handler _handler;
+  asio::io_context _io;
+  asio::ip::tcp::acceptor _acceptor;
+  std::optional<asio::ssl::context> _tls;
+  std::uint16_t _port = 0;
+  std::atomic<bool> _stopping = false;
+  std::list<Connection> _connections;
+  std::thread _acceptThread;
+};
+
+LoopbackListener::LoopbackListener(std::uint16_t port,
+                                   const std::optional<Certificate>& certificate, Handler handler)
+    : _state(std::make_unique<State>(port, certificate, std::move(handler))) {}
+
+LoopbackListener::~LoopbackListener() = default;
+
+std::uint16_t LoopbackListener::port() const { return _state->port(); }
+
+}  // namespace sample
