@@ -1,0 +1,23 @@
+// Ready-made meshes, one unit across and centred on the origin. Scene files find them as the
+// built-in resources "meshes/quad", "meshes/plane" and so on.
+
+#pragma once
+
+#include <memory>
+
+#include "platform/gfx/mesh.h"
+
+namespace engine {
+
+enum class Shape {
+  Quad,   ///< In the xy plane, facing -z.
+  Plane,  ///< In the xz plane, facing +y.
+  Cube,
+  Sphere,
+  Cylinder,  ///< Along y.
+  Cone,      ///< Pointing to +y.
+};
+
+std::shared_ptr<Mesh> MakeShape(Shape shape);
+
+}  // namespace engine
