@@ -1,0 +1,131 @@
+#include "platform/base/xml.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "platform/base/error.h"
+
+namespace engine {
+namespace {
+
+// The tree is destroyed recursively, so a document must not decide how deep the stack gets.
+constexpr size_t kMaxDepth = 256;
+constexpr size_t kPieceSize = 1 << 24;  // The parser counts bytes in an int.
+
+class TreeReader {
+ public:
+  TreeReader() : parser_(XML_ParserCreate("UTF-8"), XML_ParserFree) {
+    if (!parser_) throw std::bad_alloc();
+    XML_SetUserData(parser_.get(), this);
+    XML_SetElementHandler(parser_.get(), OnStart, OnEnd);
+    XML_SetCharacterDataHandler(parser_.get(), OnText);
+  }
+
+  bool Read(std::string_view document) {
+    do {
+      const std::string_view piece = document.substr(0, kPieceSize);
+      document.remove_prefix(piece.size());
+      if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()),
+                    document.empty()) != XML_STATUS_OK)
+        return false;
+    } while (!document.empty());
+    return true;
+  }
+
+  XmlElement& root() { return open_.front().children.front(); }
+
+  Error Failure(std::string_view source) const {
+    const XML_Error code = XML_GetErrorCode(parser_.get());
+    return Error("{}: line {}, column {}: {}", source, XML_GetCurrentLineNumber(parser_.get()),
+                 XML_GetCurrentColumnNumber(parser_.get()) + 1,
+                 code == XML_ERROR_ABORTED ? "elements nest too deeply" : XML_ErrorString(code));
+  }
+
+ private:
+  static void OnStart(void* user, const char* name, const char** attributes) {
+    TreeReader& self = *static_cast<TreeReader*>(user);
+    if (self.open_.size() > kMaxDepth) XML_StopParser(self.parser_.get(), XML_FALSE);
+    XmlElement& element = self.open_.emplace_back();
+    element.name = name;
+    element.line = XML_GetCurrentLineNumber(self.parser_.get());
+    element.attributes.reserve(XML_GetSpecifiedAttributeCount(self.parser_.get()) / 2);
+    for (; *attributes; attributes += 2)
+      element.attributes.push_back({attributes[0], attributes[1]});
+  }
+
+  static void OnEnd(void* user, const char*) {
+    std::vector<XmlElement>& open = static_cast<TreeReader*>(user)->open_;
+    open[open.size() - 2].children.push_back(std::move(open.back()));
+    open.pop_back();
+  }
+
+  static void OnText(void* user, const char* text, int length) {
+    static_cast<TreeReader*>(user)->open_.back().text.append(text, length);
+  }
+
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
+  std::vector<XmlElement> open_{1};  // The document itself, then the elements not yet ended.
+};
+
+// The editions of XML differ on names, so the reader that has to take the result is the judge.
+bool ReadsBack(std::string_view name, std::string_view value) {
+  std::string document = "<probe ";
+  AppendXmlAttribute(document, name, value);
+  document += "/>";
+  TreeReader reader;
+  if (!reader.Read(document)) return false;
+  const std::string* read = reader.root().FindAttribute(name);
+  return read && *read == value;
+}
+
+std::string_view ReferenceTo(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '"':
+      return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    case '\r':
+      return "&#13;";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+const std::string* XmlElement::FindAttribute(std::string_view attributeName) const {
+  const auto found = std::ranges::find(attributes, attributeName, &XmlAttribute::name);
+  return found == attributes.end() ? nullptr : &found->value;
+}
+
+XmlElement ParseXml(std::string_view document, std::string_view source) {
+  TreeReader reader;
+  if (!reader.Read(document)) throw reader.Failure(source);
+  return std::move(reader.root());
+}
+
+bool IsXmlName(std::string_view name) { return ReadsBack(name, ""); }
+
+bool IsXmlText(std::string_view text) { return ReadsBack("text", text); }
+
+void AppendXmlAttribute(std::string& out, std::string_view name, std::string_view value) {
+  out.append(name).append("=\"");
+  for (const char c : value) {
+    if (const std::string_view reference = ReferenceTo(c); reference.empty())
+      out += c;
+    else
+      out += reference;
+  }
+  out += '"';
+}
+
+}  // namespace engine

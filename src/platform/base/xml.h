@@ -1,0 +1,41 @@
+// XML documents as a tree of elements, and what a writer needs to produce well-formed ones.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct XmlAttribute {
+  std::string name;
+  std::string value;
+};
+
+// Comments and processing instructions are not kept.
+struct XmlElement {
+  std::string name;
+  std::vector<XmlAttribute> attributes;
+  std::vector<XmlElement> children;
+  std::string text;  // The character data directly inside the element, joined.
+  size_t line = 0;   // Where the start tag is, counted from 1.
+
+  // The attribute's value, or null when the element does not have it.
+  const std::string* FindAttribute(std::string_view attributeName) const;
+};
+
+// Returns the root element. The document is UTF-8 unless a byte-order mark says otherwise.
+// External entities are never fetched. An error names `source`, the line and the column.
+XmlElement ParseXml(std::string_view document, std::string_view source);
+
+// Whether `name` can name an element or an attribute.
+bool IsXmlName(std::string_view name);
+
+// Whether `text` is valid UTF-8 and made only of characters that XML 1.0 can hold.
+bool IsXmlText(std::string_view text);
+
+// Appends name="value". Tabs and line breaks become character references, because a reader turns
+// the raw ones into blanks.
+void AppendXmlAttribute(std::string& out, std::string_view name, std::string_view value);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "tools/table_model/overwrite_guard.h"
+
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+namespace tables {
+
+using engine::Error;
+
+bool OverwriteGuard::Read(const std::string& path,
+                          const std::function<void(std::string_view)>& parse) {
+  known_.reset();
+  damage_.clear();
+  if (!engine::FileExists(path)) return false;
+  try {
+    std::string text = engine::ReadText(path);
+    parse(text);
+    known_ = std::move(text);
+  } catch (const std::exception& error) {
+    damage_ = fmt::format("文件读取失败，修好之前不会被覆盖：{}", error.what());
+    throw Error(damage_);
+  }
+  return true;
+}
+
+void OverwriteGuard::CheckWritable(const std::string& path) const {
+  if (!engine::FileExists(path)) return;
+  if (!damage_.empty()) throw Error(damage_);
+  if (known_ != engine::ReadText(path))
+    throw Error("文件已在别处被修改，没有覆盖它；请返回后重新打开：{}", path);
+}
+
+void OverwriteGuard::Write(const std::string& path, std::string text) {
+  CheckWritable(path);
+  engine::CreateFolder(engine::FolderOf(path));
+  engine::WriteText(path, text);
+  known_ = std::move(text);
+  damage_.clear();
+}
+
+}  // namespace tables

@@ -1,0 +1,29 @@
+// Reads and writes one file of the designers' work, and replaces only content that it has read to
+// the end or written itself. So a damaged file is never written over, and neither is one that a
+// colleague or a version-control update has changed in the meantime.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tables {
+
+class OverwriteGuard {
+ public:
+  // Gives the file's bytes to `parse`, which throws when they are damaged. False without a file.
+  bool Read(const std::string& path, const std::function<void(std::string_view)>& parse);
+
+  // Throws unless the file is absent or still holds what was last read or written.
+  void CheckWritable(const std::string& path) const;
+
+  // Checks, then replaces the file whole. Creates missing folders.
+  void Write(const std::string& path, std::string text);
+
+ private:
+  std::optional<std::string> known_;
+  std::string damage_;  // Why the last reading failed.
+};
+
+}  // namespace tables

@@ -1,0 +1,80 @@
+#include "tools/table_model/xml_table_file.h"
+
+#include <algorithm>
+
+#include "platform/base/error.h"
+#include "platform/base/xml.h"
+
+namespace tables::XMLTableFile {
+namespace {
+
+using engine::XmlElement;
+
+bool HasText(const XmlElement& element) {
+  return element.text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+// Content that is no attribute of a row would vanish at the next save, so it counts as damage. A
+// row that has lost its "<" is such text, and still well-formed XML.
+std::vector<XmlElement> ParseItems(std::string_view text, std::string_view source) {
+  XmlElement root = engine::ParseXml(text, source);
+  if (HasText(root)) {
+    const size_t start = root.text.find_first_not_of(" \t\r\n");
+    throw engine::Error("{}: text between the rows: {:.60}", source,
+                        root.text.substr(start, root.text.find('\n', start) - start));
+  }
+  for (const XmlElement& item : root.children)
+    if (HasText(item) || !item.children.empty())
+      throw engine::Error("{}: line {}: a row may hold attributes only", source, item.line);
+  return std::move(root.children);
+}
+
+std::string AttributeOr(const XmlElement& item, std::string_view name,
+                        const std::string& fallback) {
+  const std::string* value = item.FindAttribute(name);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+std::string ToText(std::span<const Row> rows) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<xml>\n";
+  for (const Row& row : rows) {
+    text += "<item ";
+    std::string_view separator;
+    for (const auto& [name, value] : row) {
+      text += std::exchange(separator, " ");
+      engine::AppendXmlAttribute(text, name, value);
+    }
+    text += "/>\n";
+  }
+  text += "</xml>\n";
+  return text;
+}
+
+std::vector<Row> Parse(std::string_view text, std::string_view source,
+                       std::span<const TitleVO> fields) {
+  std::vector<Row> rows;
+  for (const XmlElement& item : ParseItems(text, source)) {
+    Row& row = rows.emplace_back();
+    for (const TitleVO& field : fields)
+      row[field.titName] = AttributeOr(item, field.titName, field.mrValue);
+  }
+  return rows;
+}
+
+std::vector<GLListVO> ParseLinks(std::string_view text, std::string_view source,
+                                 const XMLTempVO& linked) {
+  const std::string keyField = linked.keyField();
+  const std::string displayField = linked.displayField();
+  const bool hasCategories =
+      std::ranges::count(linked.titleList, linked.typeName, &TitleVO::titName) > 0;
+  std::vector<GLListVO> links;
+  for (const XmlElement& item : ParseItems(text, source))
+    links.push_back({.key = AttributeOr(item, keyField, ""),
+                     .showName = AttributeOr(item, displayField, ""),
+                     .typeName = hasCategories ? AttributeOr(item, linked.typeName, "") : ""});
+  return links;
+}
+
+}  // namespace tables::XMLTableFile
