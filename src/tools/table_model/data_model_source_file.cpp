@@ -1,4 +1,4 @@
-#include "tools/data_model/data_model_source_file.h"
+#include "tools/table_model/data_model_source_file.h"
 
 #include "platform/base/base64.h"
 #include "platform/base/error.h"
