@@ -1,0 +1,45 @@
+#include "platform/scene/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace engine::Clock {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+constexpr double kLongestFrame = 1.0 / 3;
+
+struct State {
+  std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
+  double unixTime = Duration(std::chrono::system_clock::now().time_since_epoch()).count();
+  double time = 0;
+  double deltaTime = 0;
+  double realTime = 0;
+  std::uint64_t frameCount = 0;
+  std::optional<double> step;
+} state;
+
+}  // namespace
+
+double time() { return state.time; }
+float deltaTime() { return static_cast<float>(state.deltaTime); }
+double realTime() { return state.realTime; }
+double unixTime() { return state.unixTime; }
+std::uint64_t frameCount() { return state.frameCount; }
+
+void StepBy(double seconds) { state.step = seconds; }
+
+void BeginFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  const double passed = state.step.value_or(Duration(now - state.frameStart).count());
+  state.frameStart = now;
+  state.deltaTime = state.step ? passed : std::min(passed, kLongestFrame);
+  state.time += state.deltaTime;
+  state.realTime += passed;
+  state.unixTime += passed;
+  ++state.frameCount;
+}
+
+}  // namespace engine::Clock
