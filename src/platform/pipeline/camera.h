@@ -44,7 +44,8 @@ class Camera : public SceneComponent {
   Mat4 projection() const;
   Mat4 viewProjection() const { return projection() * worldToCamera(); }
 
-  /// A screen point is in pixels from the bottom left; its z is the distance in front of the camera.
+  /// A screen point is in pixels from the bottom left; its z is the distance in front of the
+  /// camera.
   Vec3 WorldToScreen(Vec3 world) const;
   Vec3 ScreenToWorld(Vec3 screen) const;
 

@@ -38,7 +38,8 @@ class CameraFrame {
     PublishCamera();
     AskFeatures();
     Clear();
-    ForEachPass("Set up", [&](RenderPass& pass, CommandBuffer& cmd) { pass.SetUpCamera(cmd, data_); });
+    ForEachPass("Set up",
+                [&](RenderPass& pass, CommandBuffer& cmd) { pass.SetUpCamera(cmd, data_); });
 
     RunPassesBefore(RenderPassEvent::AfterOpaques);
     DrawGeometry(DrawOrder::Opaque, QueueRange::Opaque());

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 Vec3 RandomWithin(Vec3 reach) {
-  return reach * Vec3{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F),
-                      Random::Range(-1.0F, 1.0F)};
+  return reach *
+         Vec3{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)};
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ void ParticleRenderer::Collect(const Camera& camera, std::vector<DrawItem>& item
   mesh_->Clear();
   for (const auto& [origin, initialVelocity, age] : particles_) {
     const float progress = Clamp01(age / lifetime);
-    const Vec3 centre = toWorld * Vec4(origin + (initialVelocity + acceleration * age / 2.0F) * age, 1);
+    const Vec3 centre =
+        toWorld * Vec4(origin + (initialVelocity + acceleration * age / 2.0F) * age, 1);
     const float half = Lerp(startSize, endSize, progress) * scale / 2;
     const Vec3 right = view[0] * half;
     const Vec3 up = view[1] * half;

@@ -18,7 +18,8 @@ inline void AppendQuad(Mesh& mesh, const std::array<Vec3, 4>& corners, const Rec
     vertices.push_back(
         {.position = corners[i], .uv = uv.min() + kUnitSquare[i] * uv.size(), .color = color});
   }
-  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.EditIndices().push_back(first + corner);
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+    mesh.EditIndices().push_back(first + corner);
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 namespace engine {
 
 void PassQueue::Enqueue(RenderPass& pass) {
-  const auto firstLater = std::find_if(passes_.begin(), passes_.end(), [&](const RenderPass* other) {
-    return other->event() > pass.event();
-  });
+  const auto firstLater =
+      std::find_if(passes_.begin(), passes_.end(),
+                   [&](const RenderPass* other) { return other->event() > pass.event(); });
   passes_.insert(firstLater, &pass);
 }
 

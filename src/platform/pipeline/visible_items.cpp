@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 bool HasAnyTag(const Shader& shader, const std::vector<PropertyId>& tags) {
-  return std::any_of(tags.begin(), tags.end(), [&](PropertyId tag) { return shader.FindPass(tag); });
+  return std::any_of(tags.begin(), tags.end(),
+                     [&](PropertyId tag) { return shader.FindPass(tag); });
 }
 
 bool CanShareADraw(const DrawItem& a, const DrawItem& b) {
@@ -67,9 +68,8 @@ void VisibleItems::Record(CommandBuffer& cmd, const DrawingSettings& drawing,
   const std::vector<const DrawItem*> items = Select(drawing, filter);
   for (auto first = items.begin(); first != items.end();) {
     const DrawItem& item = **first;
-    const auto end = std::find_if_not(first + 1, items.end(), [&](const DrawItem* next) {
-      return CanShareADraw(item, *next);
-    });
+    const auto end = std::find_if_not(
+        first + 1, items.end(), [&](const DrawItem* next) { return CanShareADraw(item, *next); });
     RecordPasses(cmd, item.batched ? batcher_.Merge({first, end}) : item, drawing);
     first = end;
   }

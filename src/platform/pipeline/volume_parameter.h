@@ -93,7 +93,9 @@ class Parameter : public VolumeParameter {
       if (weight >= 1) return Set(to);
       if constexpr (std::is_same_v<T, int>) {
         Set(TruncateToInt(value + (static_cast<double>(to) - value) * weight));
-      } else if constexpr (requires { requires std::is_same_v<decltype(Lerp(to, to, weight)), T>; }) {
+      } else if constexpr (requires {
+                             requires std::is_same_v<decltype(Lerp(to, to, weight)), T>;
+                           }) {
         Set(Lerp(value, to, weight));
       } else {
         Set(to);
