@@ -13,16 +13,16 @@
 
 namespace engine {
 
-/// Names a texture for a command; it is looked up when the command runs.
+// Names a texture for a command; it is looked up when the command runs.
 class TargetId {
  public:
-  /// The colour target of the camera being rendered; outside a camera, the screen.
+  // The colour target of the camera being rendered; outside a camera, the screen.
   TargetId() = default;
   static TargetId Camera() { return {}; }
-  /// The temporary target last taken under this name.
+  // The temporary target last taken under this name.
   TargetId(PropertyId temporary) : temporary_(temporary) {}
   TargetId(const char* temporary) : temporary_(temporary) {}
-  /// Only a render texture can be drawn into. Null stands for a black texture.
+  // Only a render texture can be drawn into. Null stands for a black texture.
   template <std::derived_from<Texture> T>
   TargetId(std::shared_ptr<T> texture) : texture_(std::move(texture)) {
     if (!texture_) texture_ = Texture2D::Black();
@@ -38,25 +38,25 @@ class TargetId {
   std::shared_ptr<Texture> texture_;
 };
 
-/// Whole pixels of a target, from its bottom left corner.
+// Whole pixels of a target, from its bottom left corner.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 
   bool operator==(const PixelRect&) const = default;
 };
 
-/// As a pass index: every pass of the material, in order.
+// As a pass index: every pass of the material, in order.
 inline constexpr int kAllPasses = -1;
 
-/// What belongs to one draw and not to its material.
+// What belongs to one draw and not to its material.
 struct DrawOptions {
   int pass = kAllPasses;
   IndexRange range;
-  /// Replaces the material's "_MainTex" when set.
+  // Replaces the material's "_MainTex" when set.
   std::shared_ptr<Texture> texture;
-  /// "_Tint"; the standard vertex stage multiplies the vertex colours by it.
+  // "_Tint"; the standard vertex stage multiplies the vertex colours by it.
   Color tint{1, 1, 1, 1};
-  /// Replace the material's values of the same names.
+  // Replace the material's values of the same names.
   std::shared_ptr<const ShaderValues> values;
 };
 
@@ -85,7 +85,7 @@ struct Clear {
 struct Blit {
   TargetId source;
   TargetId destination;
-  /// Null for a plain copy.
+  // Null for a plain copy.
   std::shared_ptr<const MaterialState> material;
   int pass;
 };
@@ -119,15 +119,15 @@ using Command = std::variant<command::TakeTemporary, command::ReleaseTemporary, 
                              command::Blit, command::DrawMesh, command::SetGlobal, command::Publish,
                              command::SetKeyword, command::BeginScope, command::EndScope>;
 
-/// One line, for error messages and tests:
-///
-///     take Half 539x359 R8 bilinear       take Full 1079x719 Default point depth 24
-///     release Half                        target camera
-///     viewport 0,0 64x64                  scissor 0,0 64x64       scissor off
-///     clear (0, 0, 0, 1) depth            blit camera -> Half     blit Half -> texture 64x64
-///     blit Half -> camera with Effects/Blur pass 1                draw Scene/Lit pass 0
-///     global _Power = 0.5                 publish _Mask = Half    keyword USE_FOG on
-///     begin Shadows                       end
+// One line, for error messages and tests:
+//
+//     take Half 539x359 R8 bilinear       take Full 1079x719 Default point depth 24
+//     release Half                        target camera
+//     viewport 0,0 64x64                  scissor 0,0 64x64       scissor off
+//     clear (0, 0, 0, 1) depth            blit camera -> Half     blit Half -> texture 64x64
+//     blit Half -> camera with Effects/Blur pass 1                draw Scene/Lit pass 0
+//     global _Power = 0.5                 publish _Mask = Half    keyword USE_FOG on
+//     begin Shadows                       end
 std::string ToText(const Command& command);
 
 }  // namespace engine

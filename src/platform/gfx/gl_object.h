@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Empty until `Ensure`. It may be destroyed on any thread and at any time: the object is deleted
-/// by the device when it next runs.
+// Empty until `Ensure`. It may be destroyed on any thread and at any time: the object is deleted
+// by the device when it next runs.
 class GlObject {
  public:
   enum class Kind { Texture, Framebuffer, Buffer, VertexArray, Program };
@@ -17,7 +17,7 @@ class GlObject {
   GlObject& operator=(const GlObject&) = delete;
   ~GlObject();
 
-  /// Creates the object unless it exists, and says whether it did so.
+  // Creates the object unless it exists, and says whether it did so.
   bool Ensure();
   std::uint32_t id() const { return id_; }
 

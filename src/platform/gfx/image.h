@@ -12,23 +12,23 @@
 
 namespace engine {
 
-/// Eight bits a channel; the colour is not multiplied by the alpha.
+// Eight bits a channel; the colour is not multiplied by the alpha.
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-  /// Clamps each channel to 0..1 and rounds it.
+  // Clamps each channel to 0..1 and rounds it.
   static Pixel From(const Color& color);
   Color ToColor() const;
   bool operator==(const Pixel&) const = default;
 };
 
-/// Row 0 is the bottom row, as on the screen and in texture coordinates.
+// Row 0 is the bottom row, as on the screen and in texture coordinates.
 class Image {
  public:
-  /// Throws when a side is below 1 or beyond Window::kMaxSide.
+  // Throws when a side is below 1 or beyond Window::kMaxSide.
   Image(int width, int height, Pixel fill = {});
 
-  /// Reads PNG, JPEG or SVG. Throws an error that starts with `name` when the bytes are none.
+  // Reads PNG, JPEG or SVG. Throws an error that starts with `name` when the bytes are none.
   static Image Decode(ByteView bytes, std::string_view name);
   Bytes EncodePng() const;
 
@@ -37,11 +37,11 @@ class Image {
   std::span<Pixel> pixels() { return pixels_; }
   std::span<const Pixel> pixels() const { return pixels_; }
 
-  /// Throws outside the picture.
+  // Throws outside the picture.
   Pixel& At(int x, int y);
   const Pixel& At(int x, int y) const;
 
-  /// The part whose bottom left corner is (x, y). Throws when it reaches outside the picture.
+  // The part whose bottom left corner is (x, y). Throws when it reaches outside the picture.
   Image Crop(int x, int y, int width, int height) const;
 
  private:

@@ -19,16 +19,16 @@ struct Vertex {
   Vec3 normal{0, 0, -1};
   Vec2 uv{0};
   Color color{1, 1, 1, 1};
-  /// Whatever a shader and the builder of its meshes agree on.
+  // Whatever a shader and the builder of its meshes agree on.
   Vec4 extra{0};
 };
 
 enum class Topology { Triangles, Lines };
 
-/// A run of a mesh's indices.
+// A run of a mesh's indices.
 struct IndexRange {
   int first = 0;
-  /// -1 reaches to the end.
+  // -1 reaches to the end.
   int count = -1;
 };
 
@@ -40,7 +40,7 @@ struct Bounds {
   Vec3 size() const { return max - min; }
 };
 
-/// Refilling a mesh every frame is cheap: it keeps its memory and its GL objects.
+// Refilling a mesh every frame is cheap: it keeps its memory and its GL objects.
 class Mesh : public Asset {
   ENGINE_CLASS(Mesh, Asset)
 
@@ -51,17 +51,17 @@ class Mesh : public Asset {
   std::span<const Vertex> vertices() const { return vertices_; }
   std::span<const std::uint32_t> indices() const { return indices_; }
 
-  /// Each call marks its list as changed, so do not keep the reference across draws. An index
-  /// without a vertex is an error when the mesh is drawn.
+  // Each call marks its list as changed, so do not keep the reference across draws. An index
+  // without a vertex is an error when the mesh is drawn.
   std::vector<Vertex>& EditVertices();
   std::vector<std::uint32_t>& EditIndices();
   void Clear();
 
-  /// Sets each vertex's normal to the mean of the triangles that share it.
+  // Sets each vertex's normal to the mean of the triangles that share it.
   void ComputeNormals();
   const Bounds& bounds() const;
 
-  /// Binds the vertex array, uploading what has changed. For the device.
+  // Binds the vertex array, uploading what has changed. For the device.
   void Bind();
 
   Topology topology = Topology::Triangles;

@@ -5,19 +5,21 @@
 
 #include <memory>
 
+#include "platform/base/enum_names.h"
 #include "platform/gfx/mesh.h"
 
 namespace engine {
 
-enum class Shape {
-  Quad,   ///< In the xy plane, facing -z.
-  Plane,  ///< In the xz plane, facing +y.
+enum class MeshShape {
+  Quad,   // In the xy plane, facing -z.
+  Plane,  // In the xz plane, facing +y.
   Cube,
   Sphere,
-  Cylinder,  ///< Along y.
-  Cone,      ///< Pointing to +y.
+  Cylinder,  // Along y.
+  Cone,      // Pointing to +y.
 };
+ENGINE_ENUM(MeshShape, Quad, Plane, Cube, Sphere, Cylinder, Cone)
 
-std::shared_ptr<Mesh> MakeShape(Shape shape);
+std::shared_ptr<Mesh> MakeShape(MeshShape shape);
 
 }  // namespace engine

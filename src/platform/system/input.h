@@ -13,7 +13,7 @@ namespace engine {
 
 enum class PointerButton { Left, Right, Middle };
 
-/// Keys by their meaning in the current layout.
+// Keys by their meaning in the current layout.
 // clang-format off
 enum class Key {
   None,
@@ -26,7 +26,7 @@ enum class Key {
 
 struct Modifiers {
   bool shift = false;
-  /// The shortcut key: Control, or Command on a Mac.
+  // The shortcut key: Control, or Command on a Mac.
   bool control = false;
   bool alt = false;
 };
@@ -37,48 +37,48 @@ struct InputEvent {
     PointerDown,
     PointerUp,
     Wheel,
-    KeyDown,  ///< Also sent, with `repeat` set, while the key is held.
+    KeyDown,  // Also sent, with `repeat` set, while the key is held.
     KeyUp,
-    Text,         ///< `text` was typed, or committed by the input method.
-    Composition,  ///< `text` replaces the input method's uncommitted text; empty ends it.
+    Text,         // `text` was typed, or committed by the input method.
+    Composition,  // `text` replaces the input method's uncommitted text; empty ends it.
   };
 
   Kind kind = Kind::PointerMove;
-  /// Where the pointer was, for every kind.
+  // Where the pointer was, for every kind.
   Vec2 position{0};
   PointerButton button = PointerButton::Left;
-  /// Notches; positive away from the user.
+  // Notches; positive away from the user.
   float wheel = 0;
   Key key = Key::None;
   Modifiers modifiers;
   bool repeat = false;
-  /// UTF-8.
+  // UTF-8.
   std::string text;
 };
 
 class Input {
  public:
-  /// What happened since the previous frame, in order. A whole click can fall within one frame.
+  // What happened since the previous frame, in order. A whole click can fall within one frame.
   static std::span<const InputEvent> events();
 
   static Vec2 pointerPosition();
-  /// The notches turned since the previous frame; positive away from the user.
+  // The notches turned since the previous frame; positive away from the user.
   static float wheel();
 
   static bool IsHeld(PointerButton button);
   static bool IsHeld(Key key);
-  /// Whether it went down, or up, since the previous frame.
+  // Whether it went down, or up, since the previous frame.
   static bool WasPressed(PointerButton button);
   static bool WasPressed(Key key);
   static bool WasReleased(PointerButton button);
 
-  /// Turns the input method on, with its candidate list beside `field` (screen pixels).
-  /// Text events arrive only between this call and EndTextEntry.
+  // Turns the input method on, with its candidate list beside `field` (screen pixels).
+  // Text events arrive only between this call and EndTextEntry.
   static void BeginTextEntry(const Rect& field);
   static void EndTextEntry();
 
-  /// Puts an event into the window system's own queue, from where the next frame takes it like any
-  /// other. `position` counts for the three pointer kinds only.
+  // Puts an event into the window system's own queue, from where the next frame takes it like any
+  // other. `position` counts for the three pointer kinds only.
   static void Inject(const InputEvent& event);
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 class Preferences {
  public:
   static std::optional<std::string> Get(const std::string& key);
-  /// Throws when the file cannot be written.
+  // Throws when the file cannot be written.
   static void Set(const std::string& key, const std::string& value);
 };
 

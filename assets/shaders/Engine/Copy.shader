@@ -1,0 +1,4 @@
+// The plain blit.
+
+@fragment
+void main() { outColor = texture(_MainTex, vUv); }

@@ -1,0 +1,116 @@
+#include "platform/gfx/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <utility>
+
+#include "platform/base/error.h"
+#include "platform/system/window.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint8_t ToByte(float channel) {
+  // Written so that NaN gives 0.
+  return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+}
+
+bool IsValidSize(int width, int height) {
+  return std::min(width, height) >= 1 && std::max(width, height) <= Window::kMaxSide;
+}
+
+// The row of a surface, which runs from the top, that holds row `y` of an image.
+void* RowOf(const SDL_Surface& surface, int y) {
+  return static_cast<char*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
+}
+
+// Pictures come from downloads and from users, so the library's many other decoders stay unused.
+SDL_Surface* LoadSurface(SDL_RWops* stream) {
+  if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
+  if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
+  if (IMG_isSVG(stream)) return IMG_LoadSVG_RW(stream);
+  SDL_SetError("not a PNG, JPEG or SVG file");
+  return nullptr;
+}
+
+std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
+                          std::size_t count) {
+  auto& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
+  const auto* first = static_cast<const Bytes::value_type*>(data);
+  bytes.insert(bytes.end(), first, first + size * count);
+  return count;
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Pixel::ToColor() const { return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F}; }
+
+Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {
+  if (!IsValidSize(width, height)) throw Error("a picture cannot be {} x {} pixels", width, height);
+  pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Image Image::Decode(ByteView bytes, std::string_view name) {
+  if (bytes.empty() || bytes.size() > INT_MAX)
+    throw Error("{}: {} bytes are no picture", name, bytes.size());
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface loaded(LoadSurface(stream), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  if (!loaded) throw Error("{}: cannot decode the picture: {}", name, SDL_GetError());
+  if (!IsValidSize(loaded->w, loaded->h))
+    throw Error("{}: a picture cannot be {} x {} pixels", name, loaded->w, loaded->h);
+
+  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                     SDL_FreeSurface);
+  if (!rgba) throw Error("{}: cannot convert the picture: {}", name, SDL_GetError());
+  Image image(rgba->w, rgba->h);
+  for (int y = 0; y < image.height_; ++y)
+    std::copy_n(static_cast<const Pixel*>(RowOf(*rgba, y)), image.width_, &image.At(0, y));
+  return image;
+}
+
+Bytes Image::EncodePng() const {
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) throw Error("cannot encode a PNG: {}", SDL_GetError());
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(&At(0, y), width_, static_cast<Pixel*>(RowOf(*surface, y)));
+
+  Bytes bytes;
+  SDL_RWops stream{};
+  stream.write = AppendToBytes;
+  stream.hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+    throw Error("cannot encode a PNG: {}", SDL_GetError());
+  return bytes;
+}
+
+const Pixel& Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    throw Error("pixel ({}, {}) is outside a picture of {} x {}", x, y, width_, height_);
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+Pixel& Image::At(int x, int y) { return const_cast<Pixel&>(std::as_const(*this).At(x, y)); }
+
+Image Image::Crop(int x, int y, int width, int height) const {
+  Image part(width, height);
+  if (x < 0 || y < 0 || x > width_ - width || y > height_ - height) {
+    throw Error("{} x {} pixels at ({}, {}) reach outside a picture of {} x {}", width, height, x,
+                y, width_, height_);
+  }
+  for (int row = 0; row < height; ++row) std::copy_n(&At(x, y + row), width, &part.At(0, row));
+  return part;
+}
+
+}  // namespace engine

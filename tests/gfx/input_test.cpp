@@ -1,0 +1,77 @@
+#include "platform/system/input.h"
+
+#include "platform/base/application.h"
+#include "platform/base/files.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/preferences.h"
+#include "tests/support/drawing/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+using Kind = InputEvent::Kind;
+using SystemTest = DrawingTest;
+
+TEST_F(SystemTest, AClickWithinOneFrameIsSeenInThatFrameOnly) {
+  Input::Inject({.kind = Kind::PointerDown, .position = {10, 3}, .button = PointerButton::Right});
+  Input::Inject({.kind = Kind::PointerUp, .position = {12, 4}, .button = PointerButton::Right});
+  Input::Inject({.kind = Kind::Wheel, .wheel = -2});
+  RunFrames();
+  ASSERT_EQ(Input::events().size(), 3);
+  EXPECT_EQ(Input::events()[0].position, Vec2(10, 3));
+  EXPECT_TRUE(Input::WasPressed(PointerButton::Right) && Input::WasReleased(PointerButton::Right));
+  EXPECT_FALSE(Input::IsHeld(PointerButton::Right) || Input::WasPressed(PointerButton::Left));
+  EXPECT_EQ(Input::wheel(), -2);
+  RunFrames();
+  EXPECT_TRUE(Input::events().empty());
+  EXPECT_EQ(Input::pointerPosition(), Vec2(12, 4));
+}
+
+TEST_F(SystemTest, KeysKeepTheirModifiersAndStayHeld) {
+  for (const Key key : {Key::Enter, Key::PageDown, Key::A, Key::Z}) {
+    Input::Inject({.kind = Kind::KeyDown, .key = key, .modifiers = {.control = true}});
+    RunFrames();
+    ASSERT_TRUE(Input::WasPressed(key));
+    EXPECT_TRUE(Input::events()[0].modifiers.control && !Input::events()[0].modifiers.shift);
+    Input::Inject({.kind = Kind::KeyDown, .key = key, .repeat = true});
+    RunFrames();
+    EXPECT_TRUE(Input::IsHeld(key) && !Input::WasPressed(key));
+  }
+}
+
+TEST_F(SystemTest, TextArrivesWholeAndOnlyDuringTextEntry) {
+  const std::string text = "a很长很长的一句话，比一个事件装得下的多得多";
+  const auto received = [&](Kind kind) {
+    Input::Inject({.kind = kind, .text = text});
+    RunFrames();
+    std::string all;
+    for (const InputEvent& event : Input::events()) all += event.kind == kind ? event.text : "?";
+    return all;
+  };
+  EXPECT_EQ(received(Kind::Text), "");
+  Input::BeginTextEntry({0, 0, 10, 10});
+  EXPECT_EQ(received(Kind::Composition), text);
+  EXPECT_EQ(received(Kind::Text), text);
+
+  Clipboard::SetText(text);
+  EXPECT_EQ(Clipboard::text(), text);
+}
+
+TEST_F(SystemTest, PreferencesAreOnDiskAndADamagedFileIsKept) {
+  const std::string path = Application::persistentDataPath + "/preferences.json";
+  EXPECT_EQ(Preferences::Get("folder"), std::nullopt);
+  Preferences::Set("folder", "C:\\工作");
+  Preferences::Set("other", "");
+  EXPECT_EQ(Preferences::Get("folder"), "C:\\工作");
+
+  const std::string damaged = ReadText(path).substr(0, 12);
+  WriteText(path, damaged);
+  EXPECT_EQ(Preferences::Get("folder"), std::nullopt);
+  EXPECT_EQ(ReadText(path + ".damaged"), damaged);
+  EXPECT_EQ(LoggedErrors().size(), 1);
+}
+
+}  // namespace
+}  // namespace engine
