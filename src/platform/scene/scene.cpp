@@ -12,9 +12,13 @@ constexpr int kMaxBaseScenes = 16;
 std::string currentName;
 std::optional<std::string> pendingName;
 
+std::string FileOf(const std::string& name) { return fmt::format("scenes/{}.json", name); }
+
 }  // namespace
 
 const std::string& Scene::name() { return currentName; }
+
+bool Scene::Exists(const std::string& name) { return BuiltIn().ReadFile(FileOf(name)).has_value(); }
 
 void Scene::Load(std::string name) { pendingName = std::move(name); }
 
@@ -41,12 +45,11 @@ void Scene::LoadNow(const std::string& name) {
 }
 
 void Scene::Read(const std::string& name, SceneObject& holder, int depth) {
-  const std::string fileName = fmt::format("scenes/{}.json", name);
-  const std::optional<Bytes> bytes = BuiltIn().ReadFile(fileName);
+  const std::optional<Bytes> bytes = BuiltIn().ReadFile(FileOf(name));
   if (!bytes) throw Error("there is no scene \"{}\"", name);
   if (depth > kMaxBaseScenes) throw Error("the scene \"{}\" extends itself", name);
 
-  InPlace(BuiltIn().Locate(fileName), [&] {
+  InPlace(BuiltIn().Locate(FileOf(name)), [&] {
     const Json json = Json::Parse(AsText(*bytes));
     for (const auto& [key, value] : json.members()) {
       if (key != "extends" && key != "objects") throw Error("a scene has no member \"{}\"", key);

@@ -10,6 +10,7 @@ class Scene {
   Scene() = delete;
 
   static const std::string& name();
+  static bool Exists(const std::string& name);
 
   // Replaces the scene by the built-in resource "scenes/NAME" when this frame has been drawn.
   static void Load(std::string name);

@@ -1,0 +1,75 @@
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "apps/tessary/options.h"
+#include "framework/settings.h"
+#include "platform/assets/built_in_resources.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/loop.h"
+#include "platform/scene/scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kExitBadUsage = 2;
+constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
+
+void Configure(const Options& options) {
+  Settings& settings = Settings::Current();
+  settings.ReadFile(InstallFolder() + "/sample/settings.json");
+  if (!options.settings.empty()) settings.ReadFile(options.settings);
+  settings.ApplyToApplication();
+  if (!Scene::Exists(options.scene))
+    throw Error("--scene: there is no scene \"{}\"", options.scene);
+
+  CreateFolder(options.data);
+  Application::platform = options.platform;
+  Application::identifier = "com.tessary.kelo";
+  Application::persistentDataPath = std::filesystem::canonical(options.data);
+  Application::dataPath = InstallFolder() + "/sample/data";
+  Application::packagePath = std::filesystem::absolute(options.package);
+}
+
+void RunFrames(const Options& options) {
+  while (!Application::quitRequested() && Clock::frameCount() != options.frames) {
+    const auto start = std::chrono::steady_clock::now();
+    Loop::RunFrame();
+    std::this_thread::sleep_until(start + kShortestFrame);
+  }
+}
+
+void Run(const Options& options) {
+  Scene::LoadNow(options.scene);
+  RunFrames(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Application::Quit(); });
+  std::signal(SIGPIPE, SIG_IGN);
+  Application::commandLine.assign(argv, argv + argc);
+
+  std::optional<Options> options;
+  try {
+    options = ParseOptions(argc, argv);
+    if (!options) return EXIT_SUCCESS;
+    Configure(*options);
+  } catch (const std::exception& error) {
+    LogError("tessary: {}", error.what());
+    return kExitBadUsage;
+  }
+
+  int status = EXIT_FAILURE;
+  Guarded([&] {
+    Run(*options);
+    status = EXIT_SUCCESS;
+  });
+  Loop::Shutdown();
+  return status;
+}

@@ -1,0 +1,28 @@
+// The command line of `tessary`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/base/application.h"
+
+struct Options {
+  struct Size {
+    int width;
+    int height;
+  };
+
+  std::string scene = "SampleScene";
+  engine::PlatformKind platform = engine::PlatformKind::Linux;
+  std::string package;
+  std::string data;
+  std::string settings;
+  std::optional<Size> size;
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::string screenshot;
+};
+
+// Throws on a bad option. Prints the help and gives nothing when that was asked for.
+std::optional<Options> ParseOptions(int argc, char** argv);
