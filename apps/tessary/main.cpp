@@ -8,9 +8,11 @@
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/gfx/device.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/scene.h"
+#include "platform/system/window.h"
 
 using namespace engine;
 
@@ -43,9 +45,18 @@ void RunFrames(const Options& options) {
   }
 }
 
+void OpenWindow(const Options& options) {
+  const bool headless = options.headless || !Window::DisplayExists();
+  if (headless && !options.headless) Log("There is no display; running headless.");
+  Window::SetSize(options.size.width, options.size.height);
+  Window::Open({.headless = headless});
+}
+
 void Run(const Options& options) {
+  OpenWindow(options);
   Scene::LoadNow(options.scene);
   RunFrames(options);
+  if (!options.screenshot.empty()) WriteBytes(options.screenshot, Device::Screenshot().EncodePng());
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/system/window.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kMaxSide = 16384;
 
 PlatformKind ParsePlatform(const std::string& text) {
   for (const EnumEntry& entry : EnumEntries(PlatformKind{})) {
@@ -28,8 +27,9 @@ Options::Size ParseSize(const std::string& text) {
   const std::vector<std::string> sides = Split(text, 'x');
   const Options::Size size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
   if (sides.size() != 2 || std::min(size.width, size.height) < 1 ||
-      std::max(size.width, size.height) > kMaxSide) {
-    throw Error("--size: \"{}\" is not WIDTHxHEIGHT with sides from 1 to {}", text, kMaxSide);
+      std::max(size.width, size.height) > Window::kMaxSide) {
+    throw Error("--size: \"{}\" is not WIDTHxHEIGHT with sides from 1 to {}", text,
+                Window::kMaxSide);
   }
   return size;
 }
@@ -69,7 +69,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       [&](const std::string& text) { options.data = text; });
   add("--settings", "FILE", "a JSON object; a missing key keeps the sample's value",
       [&](const std::string& text) { options.settings = text; });
-  add("--size", "WxH", "the window's size in pixels",
+  add("--size", "WxH", "the window's size in pixels; default 1280x720",
       [&](const std::string& text) { options.size = ParseSize(text); });
   add("--frames", "N", "quit after N frames of this process",
       [&](const std::string& text) { options.frames = ParseFrames(text); });

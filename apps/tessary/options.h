@@ -18,7 +18,7 @@ struct Options {
   std::string package;
   std::string data;
   std::string settings;
-  std::optional<Size> size;
+  Size size{1280, 720};
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::string screenshot;
