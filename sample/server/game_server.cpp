@@ -46,55 +46,55 @@ void Echo(WebSocketPeer& peer) {
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
-    : _options(std::move(options)),
-      _certificate(_options.tls ? std::optional(MakeCertificate(_options.certifiedName))
+    : options_(std::move(options)),
+      certificate_(options_.tls ? std::optional(MakeCertificate(options_.certifiedName))
                                 : std::nullopt),
-      _webSocketSession(Echo),
-      _listener(_options.port, _certificate,
+      webSocketSession_(Echo),
+      listener_(options_.port, certificate_,
                 [this](const HttpRequest& request) { return Handle(request); }) {}
 
 std::string GameServer::host() const {
-  return fmt::format("{}:{}", _options.tls ? "localhost" : "127.0.0.1", port());
+  return fmt::format("{}:{}", options_.tls ? "localhost" : "127.0.0.1", port());
 }
 
 std::string GameServer::Url(std::string_view path) const {
-  return fmt::format("{}://{}{}", _options.tls ? "https" : "http", host(), path);
+  return fmt::format("{}://{}{}", options_.tls ? "https" : "http", host(), path);
 }
 
 std::string GameServer::WebSocketUrl() const {
-  return fmt::format("{}://{}{}", _options.tls ? "wss" : "ws", host(), kWebSocketPath);
+  return fmt::format("{}://{}{}", options_.tls ? "wss" : "ws", host(), kWebSocketPath);
 }
 
 void GameServer::Intercept(std::string pathEnd, Interceptor interceptor) {
-  const std::lock_guard lock(_mutex);
-  std::erase_if(_interceptors, [&](const auto& entry) { return entry.first == pathEnd; });
-  if (interceptor) _interceptors.emplace_back(std::move(pathEnd), std::move(interceptor));
+  const std::lock_guard lock(mutex_);
+  std::erase_if(interceptors_, [&](const auto& entry) { return entry.first == pathEnd; });
+  if (interceptor) interceptors_.emplace_back(std::move(pathEnd), std::move(interceptor));
 }
 
 void GameServer::SetWebSocketSession(WebSocketSession session) {
-  const std::lock_guard lock(_mutex);
-  _webSocketSession = std::move(session);
+  const std::lock_guard lock(mutex_);
+  webSocketSession_ = std::move(session);
 }
 
 std::vector<HttpRequest> GameServer::Requests(std::string_view pathEnd) const {
-  const std::lock_guard lock(_mutex);
+  const std::lock_guard lock(mutex_);
   std::vector<HttpRequest> matching;
-  for (const HttpRequest& request : _requests)
+  for (const HttpRequest& request : requests_)
     if (request.path().ends_with(pathEnd)) matching.push_back(request);
   return matching;
 }
 
 LoopbackListener::Answer GameServer::Handle(const HttpRequest& request) {
-  const std::lock_guard lock(_mutex);
-  _requests.push_back(request);
+  const std::lock_guard lock(mutex_);
+  requests_.push_back(request);
 
   constexpr int kSwitchingProtocols = 101;
   HttpReply reply =
       request.path() == kWebSocketPath ? HttpReply{.status = kSwitchingProtocols} : Route(request);
-  for (const auto& [pathEnd, interceptor] : _interceptors)
+  for (const auto& [pathEnd, interceptor] : interceptors_)
     if (request.path().ends_with(pathEnd)) interceptor(request, reply);
   if (reply.status == kSwitchingProtocols && reply.delivery == Delivery::Whole)
-    return _webSocketSession;
+    return webSocketSession_;
   return reply;
 }
 
@@ -107,10 +107,10 @@ HttpReply GameServer::Route(const HttpRequest& request) const {
     return Success();
   } else if (endpoint == "patches") {
     return ListPatches(request);
-  } else if (path.starts_with(kPatchFolderPath) && !_options.patchFolder.empty()) {
+  } else if (path.starts_with(kPatchFolderPath) && !options_.patchFolder.empty()) {
     const std::string name = path.substr(kPatchFolderPath.size());
     if (name.find('/') == std::string::npos)
-      return FileReply(_options.patchFolder / name, request.Header("Range"));
+      return FileReply(options_.patchFolder / name, request.Header("Range"));
   }
   return {.status = 404, .body = "not found"};
 }
@@ -121,7 +121,7 @@ HttpReply GameServer::ListPatches(const HttpRequest& request) const {
 
   std::map<Version, std::string> entries;
   std::error_code unreadable;
-  for (const auto& file : std::filesystem::directory_iterator(_options.patchFolder, unreadable)) {
+  for (const auto& file : std::filesystem::directory_iterator(options_.patchFolder, unreadable)) {
     const std::string name = file.path().stem();
     const std::optional<Version> version = ParseVersion(name);
     const std::uintmax_t size = file.file_size(unreadable);

@@ -36,7 +36,7 @@ class GameServer {
 
   explicit GameServer(ServerOptions options = {});
 
-  std::uint16_t port() const { return _listener.port(); }
+  std::uint16_t port() const { return listener_.port(); }
 
   // "127.0.0.1:PORT", or "localhost:PORT" with TLS.
   std::string host() const;
@@ -44,7 +44,7 @@ class GameServer {
   std::string WebSocketUrl() const;
 
   // What a client has to trust to connect with TLS.
-  const std::string& certificatePem() const { return _certificate.value().pem; }
+  const std::string& certificatePem() const { return certificate_.value().pem; }
 
   // Sets the interceptor of the paths that end in `pathEnd`, served or not; a null one removes it.
   // Interceptors run one at a time, on the server's threads, and must not call the server.
@@ -61,15 +61,15 @@ class GameServer {
   HttpReply Route(const HttpRequest& request) const;
   HttpReply ListPatches(const HttpRequest& request) const;
 
-  const ServerOptions _options;
-  const std::optional<Certificate> _certificate;
+  const ServerOptions options_;
+  const std::optional<Certificate> certificate_;
 
-  mutable std::mutex _mutex;
-  std::vector<std::pair<std::string, Interceptor>> _interceptors;
-  WebSocketSession _webSocketSession;
-  std::vector<HttpRequest> _requests;
+  mutable std::mutex mutex_;
+  std::vector<std::pair<std::string, Interceptor>> interceptors_;
+  WebSocketSession webSocketSession_;
+  std::vector<HttpRequest> requests_;
 
-  LoopbackListener _listener;  // Last, so that its threads end before the rest does.
+  LoopbackListener listener_;  // Last, so that its threads end before the rest does.
 };
 
 }  // namespace sample

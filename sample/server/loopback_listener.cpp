@@ -30,22 +30,22 @@ class Transport {
  public:
   using executor_type = Socket::executor_type;
 
-  Transport(Socket& socket, asio::ssl::context* tls) : _socket(socket) {
-    if (tls) _tls.emplace(socket, *tls).handshake(asio::ssl::stream_base::server);
+  Transport(Socket& socket, asio::ssl::context* tls) : socket_(socket) {
+    if (tls) tls_.emplace(socket, *tls).handshake(asio::ssl::stream_base::server);
   }
 
-  executor_type get_executor() { return _socket.get_executor(); }
+  executor_type get_executor() { return socket_.get_executor(); }
 
   template <class Buffers>
   std::size_t read_some(const Buffers& buffers, beast::error_code& error) {
     const asio::mutable_buffer first = FirstFilled<asio::mutable_buffer>(buffers);
-    return _tls ? _tls->read_some(first, error) : _socket.read_some(first, error);
+    return tls_ ? tls_->read_some(first, error) : socket_.read_some(first, error);
   }
 
   template <class Buffers>
   std::size_t write_some(const Buffers& buffers, beast::error_code& error) {
     const asio::const_buffer first = FirstFilled<asio::const_buffer>(buffers);
-    return _tls ? _tls->write_some(first, error) : _socket.write_some(first, error);
+    return tls_ ? tls_->write_some(first, error) : socket_.write_some(first, error);
   }
 
   // The stream concept asks for the throwing forms; nothing calls them.
@@ -66,8 +66,8 @@ class Transport {
   }
 
   friend void teardown(beast::role_type, Transport& transport, beast::error_code& error) {
-    if (transport._tls) transport._tls->shutdown(error);
-    transport._socket.shutdown(Socket::shutdown_send, error);
+    if (transport.tls_) transport.tls_->shutdown(error);
+    transport.socket_.shutdown(Socket::shutdown_send, error);
   }
 
  private:
@@ -79,8 +79,8 @@ class Transport {
     return {};
   }
 
-  Socket& _socket;
-  std::optional<asio::ssl::stream<Socket&>> _tls;
+  Socket& socket_;
+  std::optional<asio::ssl::stream<Socket&>> tls_;
 };
 
 namespace {
@@ -89,43 +89,43 @@ class Peer final : public WebSocketPeer {
  public:
   Peer(Transport& transport, const ParsedRequest& upgrade, const HttpRequest& request,
        const std::atomic<bool>& stopping)
-      : _stream(transport), _request(request), _stopping(stopping) {
-    _stream.auto_fragment(false);
-    _stream.read_message_max(kLargestRequestBytes);
-    _stream.accept(upgrade);
+      : stream_(transport), request_(request), stopping_(stopping) {
+    stream_.auto_fragment(false);
+    stream_.read_message_max(kLargestRequestBytes);
+    stream_.accept(upgrade);
   }
 
-  const HttpRequest& request() const override { return _request; }
+  const HttpRequest& request() const override { return request_; }
 
   std::optional<WebSocketMessage> Receive() override {
     beast::flat_buffer buffer;
     beast::error_code error;
-    _stream.read(buffer, error);
+    stream_.read(buffer, error);
     if (error) return std::nullopt;
     return WebSocketMessage{{static_cast<const char*>(buffer.data().data()), buffer.size()},
-                            _stream.got_binary()};
+                            stream_.got_binary()};
   }
 
   void Send(std::string_view data, bool binary) override { SendFrame(data, binary, true); }
   void SendFragment(std::string_view data, bool last) override { SendFrame(data, true, last); }
-  void Close() override { _stream.close(beast::websocket::close_code::normal); }
+  void Close() override { stream_.close(beast::websocket::close_code::normal); }
 
   void WaitUntil(const std::function<bool()>& ready) override {
     while (!ready()) {
-      if (_stopping) throw beast::system_error(asio::error::operation_aborted);
+      if (stopping_) throw beast::system_error(asio::error::operation_aborted);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
 
  private:
   void SendFrame(std::string_view data, bool binary, bool last) {
-    _stream.binary(binary);
-    _stream.write_some(last, asio::buffer(data));
+    stream_.binary(binary);
+    stream_.write_some(last, asio::buffer(data));
   }
 
-  beast::websocket::stream<Transport&, /*deflateSupported=*/false> _stream;
-  const HttpRequest& _request;
-  const std::atomic<bool>& _stopping;
+  beast::websocket::stream<Transport&, /*deflateSupported=*/false> stream_;
+  const HttpRequest& request_;
+  const std::atomic<bool>& stopping_;
 };
 
 HttpRequest ToPlainRequest(const ParsedRequest& parsed) {
@@ -183,25 +183,25 @@ bool SendReply(Transport& transport, const HttpReply& reply, bool headOnly) {
 class LoopbackListener::State {
  public:
   State(std::uint16_t port, const std::optional<Certificate>& certificate, Handler handler)
-      : _handler(std::move(handler)), _acceptor(_io, {asio::ip::address_v4::loopback(), port}) {
+      : handler_(std::move(handler)), acceptor_(io_, {asio::ip::address_v4::loopback(), port}) {
     if (certificate) {
-      _tls.emplace(asio::ssl::context::tls_server);
-      _tls->use_certificate_chain(asio::buffer(certificate->pem));
-      _tls->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
+      tls_.emplace(asio::ssl::context::tls_server);
+      tls_->use_certificate_chain(asio::buffer(certificate->pem));
+      tls_->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
     }
-    _port = _acceptor.local_endpoint().port();
-    _acceptThread = std::thread([this] { AcceptConnections(); });
+    port_ = acceptor_.local_endpoint().port();
+    acceptThread_ = std::thread([this] { AcceptConnections(); });
   }
 
   // Shutting a socket down wakes the thread that is blocked on it, which closing it would not.
   ~State() {
-    _stopping = true;
-    ::shutdown(_acceptor.native_handle(), SHUT_RDWR);
-    _acceptThread.join();
-    for (Connection& connection : _connections) connection.Cut();
+    stopping_ = true;
+    ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+    acceptThread_.join();
+    for (Connection& connection : connections_) connection.Cut();
   }
 
-  std::uint16_t port() const { return _port; }
+  std::uint16_t port() const { return port_; }
 
  private:
   struct Connection {
@@ -213,20 +213,20 @@ class LoopbackListener::State {
   };
 
   void AcceptConnections() {
-    while (!_stopping) {
+    while (!stopping_) {
       beast::error_code error;
-      Socket socket = _acceptor.accept(error);
-      _connections.remove_if([](const Connection& connection) { return connection.ended.load(); });
+      Socket socket = acceptor_.accept(error);
+      connections_.remove_if([](const Connection& connection) { return connection.ended.load(); });
       if (error) continue;
       socket.set_option(asio::ip::tcp::no_delay(true), error);
-      Connection& connection = _connections.emplace_back(std::move(socket));
+      Connection& connection = connections_.emplace_back(std::move(socket));
       connection.thread = std::jthread([this, &connection] { Run(connection); });
     }
   }
 
   void Run(Connection& connection) {
     try {
-      Transport transport(connection.socket, _tls ? &*_tls : nullptr);
+      Transport transport(connection.socket, tls_ ? &*tls_ : nullptr);
       beast::flat_buffer buffer;
       while (ServeRequest(transport, buffer)) {
       }
@@ -243,30 +243,30 @@ class LoopbackListener::State {
     http::read(transport, buffer, parser);
     const HttpRequest request = ToPlainRequest(parser.get());
 
-    const Answer answer = _handler(request);
+    const Answer answer = handler_(request);
     if (const auto* reply = std::get_if<HttpReply>(&answer))
       return SendReply(transport, *reply, request.method == "HEAD") && parser.keep_alive();
-    Peer peer(transport, parser.get(), request, _stopping);
+    Peer peer(transport, parser.get(), request, stopping_);
     std::get<WebSocketSession>(answer)(peer);
     return false;
   }
 
-  Handler _handler;
-  asio::io_context _io;
-  asio::ip::tcp::acceptor _acceptor;
-  std::optional<asio::ssl::context> _tls;
-  std::uint16_t _port = 0;
-  std::atomic<bool> _stopping = false;
-  std::list<Connection> _connections;
-  std::thread _acceptThread;
+  Handler handler_;
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
+  std::optional<asio::ssl::context> tls_;
+  std::uint16_t port_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::list<Connection> connections_;
+  std::thread acceptThread_;
 };
 
 LoopbackListener::LoopbackListener(std::uint16_t port,
                                    const std::optional<Certificate>& certificate, Handler handler)
-    : _state(std::make_unique<State>(port, certificate, std::move(handler))) {}
+    : state_(std::make_unique<State>(port, certificate, std::move(handler))) {}
 
 LoopbackListener::~LoopbackListener() = default;
 
-std::uint16_t LoopbackListener::port() const { return _state->port(); }
+std::uint16_t LoopbackListener::port() const { return state_->port(); }
 
 }  // namespace sample

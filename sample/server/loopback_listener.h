@@ -32,7 +32,7 @@ class LoopbackListener {
 
  private:
   class State;
-  std::unique_ptr<State> _state;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace sample

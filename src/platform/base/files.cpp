@@ -82,6 +82,10 @@ void RemovePath(const std::string& path) {
   Check(error, path, "remove");
 }
 
+void RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(SystemPath(from), SystemPath(to)) != 0) throw FileError(to, "replace", errno);
+}
+
 std::vector<std::string> ListFolder(const std::string& path) {
   std::vector<std::string> names;
   std::error_code error;

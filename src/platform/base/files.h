@@ -26,6 +26,8 @@ std::int64_t FileSize(const std::string& path);
 void CreateFolder(const std::string& path);
 // Removes a file, or a folder with all in it; what is not there is no error.
 void RemovePath(const std::string& path);
+// Within one file system. A file at `to` is replaced in one step.
+void RenameFile(const std::string& from, const std::string& to);
 // The names of a folder's entries, sorted.
 std::vector<std::string> ListFolder(const std::string& path);
 // The paths of all files below a folder, relative to it, sorted.
