@@ -18,7 +18,8 @@ BENCH(SmallWebSocketMessages) {
   bool failed = false;
   const auto client = std::make_shared<GameWebSocket>();
   client->recMsgHandler = [&](engine::Bytes) { ++received; };
-  client->WebSocketInit(server.WebSocketUrl(), [] {}, [&] { failed = true; });
+  client->WebSocketInit(
+      server.WebSocketUrl(), [] {}, [&] { failed = true; });
   while (!client->isConnect && !failed) engine::Loop::RunFrame();
 
   int frames = 1;

@@ -50,11 +50,13 @@ void GameWebSocket::WebSocketInit(std::string surl, Action connectCompleteAction
       Run({shared_from_this(), ws, ++ct}, std::move(surl), std::move(connectCompleteAction)));
 }
 
-FrameTask GameWebSocket::Run(Connection connection, std::string surl, Action connectCompleteAction) {
+FrameTask GameWebSocket::Run(Connection connection, std::string surl,
+                             Action connectCompleteAction) {
   try {
     WebSocket& socket = *connection.socket;
-    socket.SetRequestHeader("Cli-Ver", fmt::format("App v{} Res v{}", DataManager::ApkVersion(),
-                                                   host.resourceVersion ? host.resourceVersion() : ""));
+    socket.SetRequestHeader("Cli-Ver",
+                            fmt::format("App v{} Res v{}", DataManager::ApkVersion(),
+                                        host.resourceVersion ? host.resourceVersion() : ""));
     socket.SetBufferSizes(kSocketBufferSize, kSocketBufferSize);
     co_await socket.Connect(surl);
     if (connection.replaced()) co_return;
@@ -95,7 +97,8 @@ FrameTask GameWebSocket::ReceiveMessages(const Connection& connection) {
 void GameWebSocket::Fail(const std::exception& error) {
   const std::string message = error.what();
   const std::string stack = host.stackOf ? host.stackOf(error) : "";
-  LogError(" ------ Message：{}，InnerException：{}，StackTrace:{} ", message, InnerMessage(error), stack);
+  LogError(" ------ Message：{}，InnerException：{}，StackTrace:{} ", message, InnerMessage(error),
+           stack);
   isConnect = false;
   if (message != WebSocket::kDropped) {
     // Taken out first: the callback usually connects again, which sets the next one.

@@ -34,11 +34,14 @@ class GameWebSocketTest : public testing::Test {
         .userId = [] { return 77; },
         .token = [] { return "t&k=1"; }};
     client = std::make_shared<GameWebSocket>();
-    client->recMsgHandler = [this](engine::Bytes bytes) { received.emplace_back(engine::AsText(bytes)); };
+    client->recMsgHandler = [this](engine::Bytes bytes) {
+      received.emplace_back(engine::AsText(bytes));
+    };
   }
 
   void StartConnect(const std::string& url) {
-    client->WebSocketInit(url, [this] { ++connects; }, [this] { ++cuts; });
+    client->WebSocketInit(
+        url, [this] { ++connects; }, [this] { ++cuts; });
   }
 
   bool Connect(const std::string& url) {
@@ -128,7 +131,8 @@ TEST_F(GameWebSocketTest, AThousandSendsOfOneFrameLeaveInOrderAsBinary) {
     while (const auto message = peer.Receive()) peer.Send(message->binary ? message->data : "text");
   });
   Texts sent;
-  for (int i = 0; i < 1000; ++i) Send(sent.emplace_back(std::to_string(i) + std::string(i * 20, '.')));
+  for (int i = 0; i < 1000; ++i)
+    Send(sent.emplace_back(std::to_string(i) + std::string(i * 20, '.')));
   ASSERT_TRUE(Received(1000));
   EXPECT_TRUE(received == sent);
   EXPECT_EQ(test::LoggedErrors(), Texts{});
@@ -144,7 +148,8 @@ TEST_F(GameWebSocketTest, ASendWithoutAnOpenSocketLogsAnError) {
 
 TEST_F(GameWebSocketTest, AFailedConnectRunsTheCutCallbackOnceAndReports) {
   const std::string nobodyListens = sample::GameServer().WebSocketUrl();
-  server.Intercept("/refused/ws", [](const auto&, sample::HttpReply& reply) { reply.status = 403; });
+  server.Intercept("/refused/ws",
+                   [](const auto&, sample::HttpReply& reply) { reply.status = 403; });
   const Texts urls = {nobodyListens, "ws://" + server.host() + "/refused/ws", "not an address",
                       server.Url("/ws"), server.WebSocketUrl() + "\r\nInjected: 1"};
   for (const std::string& url : urls) {
@@ -163,7 +168,8 @@ TEST_F(GameWebSocketTest, AFailedConnectRunsTheCutCallbackOnceAndReports) {
 }
 
 TEST_F(GameWebSocketTest, ACutCallbackMayConnectAgain) {
-  client->WebSocketInit("not an address", [] {}, [this] { StartConnect("still not one"); });
+  client->WebSocketInit(
+      "not an address", [] {}, [this] { StartConnect("still not one"); });
   EXPECT_EQ(cuts, 0);
   ASSERT_TRUE(RunUntil([&] { return cuts == 1; }));
 }
@@ -180,8 +186,9 @@ TEST_F(GameWebSocketTest, AServerThatClosesOrVanishesIsReportedWithoutTheCutCall
   Connect([](WebSocketPeer& peer) { peer.Receive(); });
   client->netCutTime = 12;
   Send("bye");
-  EXPECT_EQ(NextReport(),
-            "The remote party closed the WebSocket connection without completing the close handshake.");
+  EXPECT_EQ(
+      NextReport(),
+      "The remote party closed the WebSocket connection without completing the close handshake.");
   EXPECT_FALSE(client->isConnect);
   EXPECT_EQ(client->netCutTime, 12);
   EXPECT_EQ(cuts, 0);
@@ -200,7 +207,9 @@ TEST_F(GameWebSocketTest, AFailingHandlerEndsTheReadingAndLeavesTheSocketOpen) {
   });
   EXPECT_EQ(NextReport(), "cannot decode");
   EXPECT_EQ(server.Requests("/exception").at(0).FormField("stack"), "at Game.Decode");
-  EXPECT_EQ(CountLogged(" ------ Message：cannot decode，InnerException：，StackTrace:at Game.Decode "), 1);
+  EXPECT_EQ(
+      CountLogged(" ------ Message：cannot decode，InnerException：，StackTrace:at Game.Decode "),
+      1);
   EXPECT_FALSE(client->isConnect);
 
   Send("still there");
@@ -225,7 +234,8 @@ TEST_F(GameWebSocketTest, AReplacedConnectionEndsQuietly) {
     StartConnect(server.WebSocketUrl());
     test::RunFrames(framesToConnect);
   }
-  client->WebSocketInit(server.WebSocketUrl(), [this] { StartConnect(server.WebSocketUrl()); }, nullptr);
+  client->WebSocketInit(
+      server.WebSocketUrl(), [this] { StartConnect(server.WebSocketUrl()); }, nullptr);
   const int before = connects;
   ASSERT_TRUE(RunUntil([&] { return connects > before; }));
   Send("new");

@@ -33,8 +33,9 @@ class ParsedUrl {
  public:
   // Errors leave the address out: its query may hold a token.
   explicit ParsedUrl(const std::string& text) {
-    const CURLUcode code = curl_url_set(url_.get(), CURLUPART_URL, text.c_str(),
-                                        CURLU_NON_SUPPORT_SCHEME | CURLU_URLENCODE | CURLU_ALLOW_SPACE);
+    const CURLUcode code =
+        curl_url_set(url_.get(), CURLUPART_URL, text.c_str(),
+                     CURLU_NON_SUPPORT_SCHEME | CURLU_URLENCODE | CURLU_ALLOW_SPACE);
     if (code != CURLUE_OK) throw Error("the address is malformed: {}", curl_url_strerror(code));
   }
 
@@ -93,7 +94,8 @@ Task<void> WebSocket::Connect(std::string url) {
     SetAddress(options_, url);
     CheckHeaders(options_);
     if (state_ == WebSocketState::Connecting)
-      wire_ = std::make_unique<WebSocketWire>(options_, [this](const Outcome& done) { outcome_ = done; });
+      wire_ = std::make_unique<WebSocketWire>(options_,
+                                              [this](const Outcome& done) { outcome_ = done; });
     co_await Until([this] { return HasOutcome(); });
     if (!wire_) throw Error("the socket was disposed");
     if (outcome_->kind != Kind::Done) throw Error("{}: {}", options_.authority, outcome_->reason);

@@ -43,7 +43,8 @@ class Transport {
     SSL* ssl = tls_.emplace(socket_, settings).native_handle();
     SSL_set_min_proto_version(ssl, TLS1_2_VERSION);
     const bool isAddress = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str());
-    if (!isAddress && !(SSL_set1_host(ssl, host.c_str()) && SSL_set_tlsext_host_name(ssl, host.c_str())))
+    if (!isAddress &&
+        !(SSL_set1_host(ssl, host.c_str()) && SSL_set_tlsext_host_name(ssl, host.c_str())))
       return done(asio::error::invalid_argument, 0);
     tls_->async_handshake(asio::ssl::stream_base::client,
                           [done = std::move(done)](error_code error) { done(error, 0); });
@@ -125,7 +126,8 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
       : options_(std::move(options)), incoming_(options_.receiveBufferSize) {
     stream_.binary(true);
     stream_.auto_fragment(false);
-    stream_.read_message_max(0);  // Messages are handed on in pieces; their receiver sets the limit.
+    stream_.read_message_max(
+        0);  // Messages are handed on in pieces; their receiver sets the limit.
     stream_.write_buffer_bytes(options_.sendBufferSize);
     stream_.set_option(
         beast::websocket::stream_base::decorator([this](beast::websocket::request_type& request) {
@@ -198,7 +200,8 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
 
   void Report(const Callback& done, error_code error, std::span<const uint8_t> bytes = {}) {
     if (abandoned_) return;
-    done({KindOf(error), error ? transport().Explain(error) : "", bytes, stream_.is_message_done()});
+    done(
+        {KindOf(error), error ? transport().Explain(error) : "", bytes, stream_.is_message_done()});
   }
 
   Options options_;

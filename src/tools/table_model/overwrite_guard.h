@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tables {
 
@@ -25,5 +26,18 @@ class OverwriteGuard {
   std::optional<std::string> known_;
   std::string damage_;  // Why the last reading failed.
 };
+
+// Gives `data` a new value and calls `save`. If that throws, `data` is put back, so that what is
+// in memory never differs from what is in the file.
+template <class Data, class Save>
+void ReplaceAndSave(Data& data, Data newValue, const Save& save) {
+  std::swap(data, newValue);
+  try {
+    save();
+  } catch (...) {
+    std::swap(data, newValue);
+    throw;
+  }
+}
 
 }  // namespace tables
