@@ -29,7 +29,8 @@ std::vector<Trip> RandomTrips(const Terrain& terrain) {
   return trips;
 }
 
-double TimeTrips(const std::vector<Trip>& trips, engine::FunctionRef<void(CellKey, CellKey)> search) {
+double TimeTrips(const std::vector<Trip>& trips,
+                 engine::FunctionRef<void(CellKey, CellKey)> search) {
   return bench::Time([&] {
     for (const Trip& trip : trips) search(trip.from, trip.to);
   });

@@ -41,7 +41,8 @@ Result AStarRoadSeeker::SeekPath(bool isFly, const RoadNodePtr& startNode,
                                  const RoadNodePtr& targetNode, RoadPath& roadNodes) {
   const SeekerResult result =
       Seek(search_, _roadNodes, startNode, targetNode, FullRules(isFly, MaxStep), roadNodes);
-  engine::Log("SeekPath: time:{} step:{} allCount:{}", result.Time, result.Step, _roadNodes->size());
+  engine::Log("SeekPath: time:{} step:{} allCount:{}", result.Time, result.Step,
+              _roadNodes->size());
   return result.Result;
 }
 

@@ -19,13 +19,13 @@ class MapDataManager : public Singleton<MapDataManager>, public MapData {
   static constexpr int kUnsavedLevel = -1;
 
   // Indexed by GridData::Land.
-  static constexpr std::array<std::string_view, 6> LandDescribe = {
-      "平原", "森林", "山", "河流", "屏障", "禁飞区"};
+  static constexpr std::array<std::string_view, 6> LandDescribe = {"平原", "森林", "山",
+                                                                   "河流", "屏障", "禁飞区"};
   // Indexed by the keys of RegionData's tables: the names, and a one-character mark for each.
   static constexpr std::array<std::string_view, 8> RandomTouchDescribe = {
       "怪物", "资源", "NPC", "隐藏物体", "门派弟子", "区域剧情", "空气墙", "世界玩家"};
-  static constexpr std::array<std::string_view, 8> RandomTouchDescribe1 = {
-      "怪", "资", "N", "隐", "门", "剧", "墙", "玩"};
+  static constexpr std::array<std::string_view, 8> RandomTouchDescribe1 = {"怪", "资", "N",  "隐",
+                                                                           "门", "剧", "墙", "玩"};
   // Indexed by GridData::Touch.
   static constexpr std::array<std::string_view, 13> FixedTouchDescribe = {
       "无",       "怪物",     "资源",       "NPC",      "门派传送点",   "传送点",      "隐藏物体",

@@ -38,9 +38,9 @@ int LevelOfMapFile(const std::string& mapPath) {
 std::string FindBackgroundFile(const std::string& mapPath) {
   // Replacing every "json" also finds pictures kept in a folder "png" beside a folder "json".
   const std::string stem = WithoutExtension(mapPath);
-  for (const std::string& path : {engine::ReplaceAll(mapPath, "json", "png"),
-                                  engine::ReplaceAll(mapPath, "json", "jpg"), stem + ".png",
-                                  stem + ".jpg"}) {
+  for (const std::string& path :
+       {engine::ReplaceAll(mapPath, "json", "png"), engine::ReplaceAll(mapPath, "json", "jpg"),
+        stem + ".png", stem + ".jpg"}) {
     if (path != mapPath && engine::FileExists(path)) return path;
   }
   throw engine::Error("there is no picture {}.png or .jpg", stem.substr(NameOffset(stem)));

@@ -19,7 +19,8 @@ TEST(GridData, TextFormRoundTrips) {
 
 TEST(GridData, ReadsEachPartIntoItsField) {
   const GridData cell("p1001|t2|5|a3_1_4_12_7_-3_a_b");
-  EXPECT_EQ(std::tie(cell.Area, cell.Region, cell.Treasure, cell.Puzzle), std::tuple(3, 5, 2, 1001));
+  EXPECT_EQ(std::tie(cell.Area, cell.Region, cell.Treasure, cell.Puzzle),
+            std::tuple(3, 5, 2, 1001));
   EXPECT_EQ(std::tie(cell.Land, cell.Touch, cell.TouchId), std::tuple(1, 4, 12));
   EXPECT_EQ(cell.cell(), (CellKey{7, -3}));
   EXPECT_EQ(cell.Extra, "a_b");
@@ -65,12 +66,14 @@ TEST(MapData, ErrorsSayWhichMemberOrCellIsWrong) {
       {"{\n\"MapID\":", {"line 2"}},
   };
   for (const auto& [text, expected] : cases) {
-    for (const char* words : expected) EXPECT_TRUE(test::Contains(test::ErrorOf([&] { MapData::AnalysisMapData(text); }), words));
+    for (const char* words : expected)
+      EXPECT_TRUE(test::Contains(test::ErrorOf([&] { MapData::AnalysisMapData(text); }), words));
   }
 }
 
 TEST(MapFiles, TheLevelFollowsTheLastSlashOfEitherKind) {
-  for (const char* path : {"D:\\maps.v2\\7.json", "/maps.v2/7.json", "C:/a\\b/7.old.json", "7.json"})
+  for (const char* path :
+       {"D:\\maps.v2\\7.json", "/maps.v2/7.json", "C:/a\\b/7.old.json", "7.json"})
     EXPECT_EQ(LevelOfMapFile(path), 7) << path;
   EXPECT_TRUE(test::Contains(test::ErrorOf([&] { LevelOfMapFile("/7/town.json"); }), "town.json"));
 }

@@ -36,8 +36,8 @@ Terrain Terrain::Maze(int side, unsigned seed) {
   for (std::vector<CellKey> trail{{0, 0}}; !trail.empty();) {
     const auto [x, y] = trail.back();
     std::vector<CellKey> fresh{{x + kPitch, y}, {x - kPitch, y}, {x, y + kPitch}, {x, y - kPitch}};
-    std::erase_if(fresh,
-                  [&](CellKey c) { return !terrain.inside(c.x, c.y) || terrain.walkable(c.x, c.y); });
+    std::erase_if(
+        fresh, [&](CellKey c) { return !terrain.inside(c.x, c.y) || terrain.walkable(c.x, c.y); });
     if (fresh.empty()) {
       trail.pop_back();
       continue;

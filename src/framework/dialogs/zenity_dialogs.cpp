@@ -1,0 +1,49 @@
+#include "framework/dialogs/zenity_dialogs.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/system/process.h"
+
+namespace {
+
+// Windows matches file names without regard to case; zenity has to be told: "*.[pP][nN][gG]".
+std::string IgnoringCase(const std::string& pattern) {
+  std::string glob;
+  for (const unsigned char c : pattern) {
+    if (std::isalpha(c)) {
+      glob += {'[', static_cast<char>(std::tolower(c)), static_cast<char>(std::toupper(c)), ']'};
+    } else {
+      glob += static_cast<char>(c);
+    }
+  }
+  return glob;
+}
+
+std::string FilterOption(const PathDialogs::Question::Filter& filter) {
+  std::string option = "--file-filter=" + filter.description + " |";
+  for (const std::string& pattern : filter.patterns) option += " " + IgnoringCase(pattern);
+  return option;
+}
+
+}  // namespace
+
+std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
+  std::vector<std::string> command{"zenity", "--file-selection", "--title=" + question.title};
+  if (question.kind == Question::Kind::SaveFile) command.push_back("--save");
+  if (question.kind == Question::Kind::Folder) command.push_back("--directory");
+  // Without the closing slash zenity would start in the folder above.
+  if (const std::string& folder = question.startFolder; !folder.empty())
+    command.push_back("--filename=" + folder + (folder.ends_with('/') ? "" : "/"));
+  for (const Question::Filter& filter : question.filters) command.push_back(FilterOption(filter));
+
+  auto [exitCode, path] = engine::RunProcess(command);
+  if (path.ends_with('\n')) path.pop_back();
+  if (exitCode != 0 || path.empty()) return std::nullopt;
+  return path;
+}
+
+void ZenityDialogs::ShowFolder(const std::string& folder) {
+  // An absolute path cannot be mistaken for an option or an address.
+  engine::StartProcess({"xdg-open", std::filesystem::absolute(folder).string()});
+}

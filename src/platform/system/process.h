@@ -1,0 +1,21 @@
+// Starting other programs. No shell is involved: the first argument names the program, which is
+// looked for in PATH, and the others reach it as they stand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ProcessResult {
+  int exitCode = 0;    // 128 plus the signal's number when a signal ended the program
+  std::string output;  // its standard output
+};
+
+// Waits for the program to end. Throws when it cannot be started.
+ProcessResult RunProcess(const std::vector<std::string>& arguments);
+
+// Leaves the program running on its own. Throws when it cannot be started.
+void StartProcess(const std::vector<std::string>& arguments);
+
+}  // namespace engine

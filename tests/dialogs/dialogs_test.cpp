@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "framework/dialogs/local_dialog.h"
+#include "framework/dialogs/windows_dialogs.h"
+#include "platform/base/files.h"
+#include "tests/dialogs/support/scripted_dialogs.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+using QuillFramework::OpenFileDialog;
+
+std::string ChooseFolder() {
+  OpenDialogDir request{.pszDisplayName = std::u16string(2000, u'\0'), .lpszTitle = u"文件夹"};
+  std::u16string path(2000, u'\0');
+  LocalDialog::SHGetPathFromIDList(LocalDialog::SHBrowseForFolder(request), path);
+  return BufferText(path);
+}
+
+TEST(WindowsDialogs, ElsewhereTheLibraryIsMissing) {
+  EXPECT_TRUE(test::Contains(test::ErrorOf([&] { OpenFileDialog::OpenFile("D:/maps", "json"); }),
+                             "comdlg32 is missing"));
+  EXPECT_TRUE(test::Contains(test::ErrorOf([&] { ChooseFolder(); }), "shell32 is missing"));
+}
+
+template <class T>
+T FieldAt(const void* record, size_t offset) {
+  T value;
+  std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof value);
+  return value;
+}
+
+// Reads the record at the offsets that 64-bit Windows uses.
+int32_t FakeGetOpenFileName(void* record) {
+  EXPECT_EQ(FieldAt<int32_t>(record, 0), 152);
+  const std::u16string filter = u"png_jpg\0*.;*.png;*.jpg\0\0"s;
+  EXPECT_EQ(std::u16string(FieldAt<char16_t*>(record, 24), filter.size()), filter);
+  EXPECT_EQ(FieldAt<int32_t>(record, 56), 256);
+  EXPECT_EQ(FieldAt<int32_t>(record, 72), 64);
+  EXPECT_EQ(std::u16string(FieldAt<char16_t*>(record, 80)), u"D:\\maps");
+  EXPECT_EQ(std::u16string(FieldAt<char16_t*>(record, 88)), u"选择地图");
+  EXPECT_EQ(FieldAt<int32_t>(record, 96), 0x81808);
+  EXPECT_EQ(std::u16string(FieldAt<char16_t*>(record, 104)), u"*");
+  u"D:\\图😀.png"s.copy(FieldAt<char16_t*>(record, 48), 255);
+  return 1;
+}
+
+TEST(WindowsDialogs, HandsOverTheNativeRecordAndResolvesOnce) {
+  std::vector<std::string> resolved;
+  DesktopDialogs::Install(std::make_unique<WindowsDialogs>([&](auto library, auto name) {
+    resolved.push_back(library + " "s + name);
+    return reinterpret_cast<void*>(FakeGetOpenFileName);
+  }));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(OpenFileDialog::OpenFile("D:/maps", "png_jpg"), "D:\\图😀.png");
+  EXPECT_EQ(resolved, std::vector{"comdlg32 GetOpenFileNameW"s});
+}
+
+TEST(OpenFileDialog, ACancelOrAnOverlongPathGivesTheEmptyText) {
+  ScriptedDialogs& dialogs = ScriptedDialogs::Install();
+  EXPECT_EQ(OpenFileDialog::OpenFile("/maps", "json"), "");
+  const std::string longest = "/" + std::string(254, 'x');
+  dialogs.Answer(longest);
+  EXPECT_EQ(OpenFileDialog::OpenFile("/maps", "json"), longest);
+  dialogs.Answer(longest + "x");
+  EXPECT_EQ(OpenFileDialog::OpenFile("/maps", "json"), "");
+  dialogs.Answer("/a\nb");
+  EXPECT_TRUE(test::Contains(test::ErrorOf([&] { OpenFileDialog::OpenFile("/maps", "json"); }),
+                             "well-formed"));
+}
+
+// Puts a zenity on the PATH that records its arguments, one a line, and then runs `answer`.
+std::string InstallRecordingZenity(const std::string& answer) {
+  const std::string folder = test::TempPath("files");
+  test::WriteTempFile("files/zenity", "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.args\"\n" + answer);
+  std::filesystem::permissions(folder + "/zenity", std::filesystem::perms::owner_all);
+  setenv("PATH", folder.c_str(), 1);
+  DesktopDialogs::InstallForTools();
+  return folder + "/zenity.args";
+}
+
+TEST(ZenityDialogs, PassesPathsAsTheyStand) {
+  const std::string arguments = InstallRecordingZenity("echo '/地图/a b.png'");
+  EXPECT_EQ(OpenFileDialog::OpenFile("/data/$(x); 'y'", "png_jpg"), "/地图/a b.png");
+  EXPECT_EQ(engine::ReadText(arguments),
+            "--file-selection\n--title=选择地图\n--filename=/data/$(x); 'y'/\n"
+            "--file-filter=png_jpg | *. *.[pP][nN][gG] *.[jJ][pP][gG]\n");
+
+  EXPECT_EQ(ChooseFolder(), "/地图/a b.png");
+  EXPECT_EQ(engine::ReadText(arguments), "--file-selection\n--title=文件夹\n--directory\n");
+}
+
+TEST(ZenityDialogs, TellsACancelFromAMissingProgram) {
+  InstallRecordingZenity("exit 1");
+  EXPECT_EQ(ChooseFolder(), "");
+  setenv("PATH", "/nowhere", 1);
+  EXPECT_TRUE(test::Contains(test::ErrorOf([&] { ChooseFolder(); }), "cannot start zenity"));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Dialogs that a test answers in advance, in place of a user.
+#pragma once
+
+#include <deque>
+
+#include "framework/dialogs/path_dialogs.h"
+
+class ScriptedDialogs : public PathDialogs {
+ public:
+  static ScriptedDialogs& Install();
+
+  // Queues the answer of a coming dialog. A dialog without an answer is cancelled.
+  void Answer(std::string path) { answers_.push_back(std::move(path)); }
+  void ShowFolder(const std::string& folder) override { shownFolders.push_back(folder); }
+
+  std::vector<Question> questions;
+  std::vector<std::string> shownFolders;
+
+ protected:
+  std::optional<std::string> Ask(const Question& question) override;
+
+ private:
+  std::deque<std::string> answers_;
+};
