@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "apps/tessary/options.h"
+#include "framework/android/desktop_activity.h"
 #include "framework/settings.h"
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/files.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/scene.h"
+#include "platform/system/restart.h"
 #include "platform/system/window.h"
 
 using namespace engine;
@@ -20,6 +22,17 @@ namespace {
 
 constexpr int kExitBadUsage = 2;
 constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
+
+// A restart leaves these two blocked, so that one which arrives meanwhile is not fatal.
+void QuitOnSignals() {
+  sigset_t handled;
+  sigemptyset(&handled);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    std::signal(signal, [](int) { Application::Quit(); });
+    sigaddset(&handled, signal);
+  }
+  pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
+}
 
 void Configure(const Options& options) {
   Settings& settings = Settings::Current();
@@ -35,6 +48,8 @@ void Configure(const Options& options) {
   Application::persistentDataPath = std::filesystem::canonical(options.data);
   Application::dataPath = InstallFolder() + "/sample/data";
   Application::packagePath = std::filesystem::absolute(options.package);
+  JavaBridge::Install(std::make_unique<DesktopJava>(
+      QuillFramework::DesktopActivityMethods(settings.channel.Dump()), RestartProcess));
 }
 
 void RunFrames(const Options& options) {
@@ -62,7 +77,7 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Application::Quit(); });
+  QuitOnSignals();
   std::signal(SIGPIPE, SIG_IGN);
   Application::commandLine.assign(argv, argv + argc);
 
