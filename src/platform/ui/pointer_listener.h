@@ -1,0 +1,39 @@
+// Callbacks for the pointer events of one object.
+
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/pointer_handler.h"
+
+namespace engine {
+
+/// Each callback receives the listener's object. Assigning one replaces the previous one, and they
+/// end with the object.
+class PointerListener : public PointerHandler {
+  ENGINE_CLASS(PointerListener, PointerHandler)
+
+ public:
+  /// The object's listener, added if it has none.
+  static PointerListener& Of(SceneObject& object);
+
+  std::function<void(SceneObject&)> onClick;
+  std::function<void(SceneObject&, bool pressed)> onPress;
+  std::function<void(SceneObject&, bool over)> onHover;
+  std::function<void(SceneObject&)> onDragStart;
+  /// `delta` is in pixels.
+  std::function<void(SceneObject&, Vec2 delta)> onDrag;
+  std::function<void(SceneObject&)> onDragEnd;
+  std::function<void(SceneObject&, SceneObject& dragged)> onDrop;
+
+  void OnHover(bool over) override;
+  void OnPress(bool pressed, const PointerEvent&) override;
+  void OnClick(const PointerEvent&) override;
+  bool takesDrag() const override { return onDragStart || onDrag || onDragEnd; }
+  void OnDragStart(const PointerEvent&) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnDragEnd(const PointerEvent&) override;
+  void OnDrop(SceneObject& dragged) override;
+};
+
+}  // namespace engine

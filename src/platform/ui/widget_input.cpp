@@ -1,0 +1,254 @@
+#include "platform/ui/widget_input.h"
+
+#include <algorithm>
+
+#include "platform/base/describe.h"
+#include "platform/pipeline/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/loop.h"
+#include "platform/system/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_root.h"
+
+namespace engine {
+namespace {
+
+/// How far, in pixels, the pointer may slip in a click.
+constexpr float kClickSlip = 8;
+constexpr double kDoubleClickSeconds = 0.4;
+
+/// The running handlers of an object; none if its button is switched off.
+std::vector<PointerHandler*> HandlersOf(const SceneObject* object) {
+  if (!object) return {};
+  if (const auto* button = object->GetComponent<Button>(); button && !button->interactable())
+    return {};
+  std::vector<PointerHandler*> handlers = object->GetComponents<PointerHandler>();
+  std::erase_if(handlers, [](const PointerHandler* handler) { return !handler->running(); });
+  // Controls come first, so that a listener sees what the click has done to them.
+  std::stable_partition(handlers.begin(), handlers.end(),
+                        [](PointerHandler* handler) { return dynamic_cast<Button*>(handler); });
+  return handlers;
+}
+
+void Deliver(const Handle<SceneObject>& object, FunctionRef<void(PointerHandler&)> send) {
+  for (PointerHandler* handler : HandlersOf(object.get()))
+    if (handler->running()) Guarded([&] { send(*handler); });
+}
+
+bool StopsPointer(const Widget& widget) {
+  const auto handlers = widget.object().GetComponents<PointerHandler>();
+  return widget.blocksInput ||
+         std::any_of(handlers.begin(), handlers.end(), [](auto* each) { return each->running(); });
+}
+
+void SendPress(const Handle<SceneObject>& object, bool pressed, const PointerEvent& event) {
+  if (object) WidgetInput::onPress.Emit(*object, pressed);
+  Deliver(object, [&](PointerHandler& handler) { handler.OnPress(pressed, event); });
+}
+
+void SendClick(const Handle<SceneObject>& object, const PointerEvent& event) {
+  if (object) WidgetInput::onClick.Emit(*object);
+  Deliver(object, [&](PointerHandler& handler) { handler.OnClick(event); });
+}
+
+/// Whether the user could get at a control with the pointer, if need be after scrolling.
+bool IsReachable(const PointerHandler& handler) {
+  const Widget* widget = handler.object().GetComponent<Widget>();
+  if (!handler.running() || !widget || !widget->panel()) return false;
+  const SceneObject* target = &handler.object();
+  Vec2 probe = widget->screenRect().center();
+  for (const Panel* panel = widget->panel(); panel; panel = panel->panel()) {
+    if (panel->alpha() <= 0) return false;
+    if (!panel->clip || panel->screenRect().Contains(probe)) continue;
+    target = &panel->object();
+    probe = panel->screenRect().center();
+  }
+  const SceneObject* hit = WidgetInput::ObjectAt(probe);
+  return hit && hit->IsWithin(*target);
+}
+
+void RevealInScrollView(const SceneObject& object) {
+  ScrollView* view = object.GetComponentAbove<ScrollView>();
+  const std::optional<Rect> bounds = WidgetBounds(object);
+  if (view && bounds) view->Reveal(RelativeTransform(object, &view->object()).Bounds(*bounds));
+}
+
+/// To the next reachable control in the order of the hierarchy.
+void MoveFocus(bool backwards) {
+  std::vector<PointerHandler*> order;
+  for (const WidgetRoot* root : WidgetRoot::all())
+    for (PointerHandler* handler : root->object().GetComponentsInTree<PointerHandler>())
+      if (handler->takesFocus()) order.push_back(handler);
+  if (backwards) std::reverse(order.begin(), order.end());
+  if (const auto now = std::find(order.begin(), order.end(), WidgetInput::focus());
+      now != order.end())
+    std::rotate(order.begin(), now + 1, order.end());
+  const auto next = std::find_if(order.begin(), order.end(), [](auto* h) { return IsReachable(*h); });
+  if (next == order.end()) return;
+  RevealInScrollView((*next)->object());
+  WidgetInput::SetFocus(*next);
+}
+
+void OnKeyboard(const InputEvent& event) {
+  PointerHandler* focus = WidgetInput::focus();
+  if (focus && !focus->takesFocus()) return focus->OnKey(event);
+  if (event.kind == InputEvent::Kind::KeyDown && event.key == Key::Tab)
+    return MoveFocus(event.modifiers.shift);
+  if (focus) IsReachable(*focus) ? focus->OnKey(event) : WidgetInput::SetFocus(nullptr);
+}
+
+/// Follows the pointer from event to event.
+class Pointer {
+ public:
+  Vec2 position() const { return event_.position; }
+  SceneObject* hovered() const { return hovered_.get(); }
+
+  void Follow(const InputEvent& input) {
+    seen_ = true;
+    event_.delta = input.position - std::exchange(event_.position, input.position);
+    event_.shift = Input::IsHeld(Key::Shift);
+    UpdateHover();
+    if (event_.delta != Vec2(0)) Move();
+    if (input.kind == InputEvent::Kind::Wheel) Wheel(input.wheel);
+    if (input.button != PointerButton::Left) return;
+    if (input.kind == InputEvent::Kind::PointerDown) Press();
+    if (input.kind == InputEvent::Kind::PointerUp) Release();
+  }
+
+  /// Widgets also come and go under a pointer that rests.
+  void UpdateHover() {
+    SceneObject* now = seen_ ? WidgetInput::ObjectAt(position()) : nullptr;
+    if (now == hovered()) return;
+    Deliver(std::exchange(hovered_, now), [](PointerHandler& handler) { handler.OnHover(false); });
+    Deliver(hovered_, [](PointerHandler& handler) { handler.OnHover(true); });
+  }
+
+ private:
+  void Press() {
+    Release();
+    const bool again = Clock::realTime() - pressTime_ < kDoubleClickSeconds &&
+                       glm::distance(position(), event_.pressPosition) < kClickSlip;
+    event_.clickCount = again ? event_.clickCount % 3 + 1 : 1;
+    event_.pressPosition = position();
+    pressTime_ = Clock::realTime();
+    slipped_ = false;
+    pressed_ = hovered_;
+    const PointerHandler* focus = WidgetInput::focus();
+    if (focus && focus->takesFocus() && &focus->object() != hovered()) WidgetInput::SetFocus(nullptr);
+    SendPress(pressed_, true, event_);
+  }
+
+  void Move() {
+    WidgetInput::onPointerMove.Emit(event_.delta);
+    if (!pressed_) return;
+    slipped_ = slipped_ || glm::distance(position(), event_.pressPosition) >= kClickSlip;
+    if (!dragged_) {
+      // The pressed object itself may have every move; one above it must wait for a real drag.
+      SceneObject* taker = FindDragTaker();
+      if (!taker || (taker != pressed_.get() && !slipped_)) return;
+      dragged_ = taker;
+      SendDrag(&PointerHandler::OnDragStart);
+    }
+    if (dragged_) WidgetInput::onDrag.Emit(*dragged_, event_.delta);
+    SendDrag(&PointerHandler::OnDrag);
+  }
+
+  void Release() {
+    const Handle<SceneObject> pressed = std::exchange(pressed_, nullptr);
+    const bool carried = dragged_ && slipped_;
+    if (carried) {
+      Deliver(WidgetInput::ObjectAt(position(), dragged_.get()), [&](PointerHandler& handler) {
+        if (dragged_) handler.OnDrop(*dragged_);
+      });
+    }
+    SendDrag(&PointerHandler::OnDragEnd);
+    dragged_ = nullptr;
+    const bool clicked = pressed && !carried && pressed == hovered_;
+    SendPress(pressed, false, event_);
+    if (clicked) SendClick(pressed, event_);
+  }
+
+  void Wheel(float notches) const {
+    for (const SceneObject* object = hovered(); object; object = object->parent())
+      for (PointerHandler* handler : HandlersOf(object))
+        if (handler->OnWheel(notches)) return;
+  }
+
+  SceneObject* FindDragTaker() const {
+    for (SceneObject* object = pressed_.get(); object; object = object->parent())
+      for (const PointerHandler* handler : HandlersOf(object))
+        if (handler->takesDrag()) return object;
+    return nullptr;
+  }
+
+  void SendDrag(void (PointerHandler::*send)(const PointerEvent&)) const {
+    Deliver(dragged_, [&](PointerHandler& handler) {
+      if (handler.takesDrag()) (handler.*send)(event_);
+    });
+  }
+
+  PointerEvent event_;
+  Handle<SceneObject> hovered_, pressed_, dragged_;
+  double pressTime_ = -kDoubleClickSeconds;
+  bool seen_ = false;
+  bool slipped_ = false;
+};
+
+Pointer pointer;
+Handle<PointerHandler> focused;
+
+void DeliverEvents() {
+  for (WidgetRoot* root : WidgetRoot::all()) root->FitToWindow();
+  if (focused && !focused->running()) WidgetInput::SetFocus(nullptr);
+  for (const InputEvent& event : Input::events()) {
+    using enum InputEvent::Kind;
+    const bool ofPointer = event.kind == PointerMove || event.kind == PointerDown ||
+                           event.kind == PointerUp || event.kind == Wheel;
+    Guarded([&] { ofPointer ? pointer.Follow(event) : OnKeyboard(event); });
+  }
+  pointer.UpdateHover();
+}
+
+const FrameSystem kDeliverEvents(Phase::Input, DeliverEvents);
+
+}  // namespace
+
+ENGINE_DESCRIBE(PointerHandler) {}
+
+Vec2 WidgetInput::pointerPosition() { return pointer.position(); }
+SceneObject* WidgetInput::hovered() { return pointer.hovered(); }
+PointerHandler* WidgetInput::focus() { return focused.get(); }
+
+SceneObject* WidgetInput::ObjectAt(Vec2 pixel, const SceneObject* ignored) {
+  const auto accept = [&](const Widget& widget) {
+    return StopsPointer(widget) && !(ignored && widget.object().IsWithin(*ignored));
+  };
+  const Widget* front = nullptr;
+  float frontOrder = 0;
+  for (WidgetRoot* root : WidgetRoot::all()) {
+    if (!root->camera || !root->camera->running()) continue;
+    if (front && root->camera->order < frontOrder) continue;
+    if (const Widget* hit = root->WidgetAt(pixel, accept)) {
+      front = hit;
+      frontOrder = root->camera->order;
+    }
+  }
+  return front ? &front->object() : nullptr;
+}
+
+void WidgetInput::Activate(SceneObject& object) {
+  const Vec2 middle = object.RequireComponent<Widget>().screenRect().center();
+  const PointerEvent event{.position = middle, .pressPosition = middle};
+  SendPress(object, true, event);
+  SendPress(object, false, event);
+  SendClick(object, event);
+}
+
+void WidgetInput::SetFocus(PointerHandler* handler) {
+  if (handler == focus()) return;
+  if (const Handle<PointerHandler> former = std::exchange(focused, handler)) former->OnFocus(false);
+  if (handler) handler->OnFocus(true);
+}
+
+}  // namespace engine

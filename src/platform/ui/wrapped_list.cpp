@@ -1,0 +1,73 @@
+#include "platform/ui/wrapped_list.h"
+
+#include <algorithm>
+
+#include "platform/base/describe.h"
+
+namespace engine {
+namespace {
+
+/// How many items an endless list has each way. Positions beyond them would lose their precision.
+constexpr int kEndless = 20000;
+
+}  // namespace
+
+ENGINE_DESCRIBE(WrappedList) { ENGINE_FIELDS(itemSize, minIndex, maxIndex); }
+
+void WrappedList::OnStart() { Refresh(); }
+
+void WrappedList::Refresh() {
+  view_ = object().GetComponentAbove<ScrollView>();
+  if (!view_) throw Error("wrapped list \"{}\" is not in a scroll view", object().path());
+  view_->panel().onViewChange.Set(*this, [this] { Wrap(); });
+  slots_.clear();
+  for (SceneObject* child : object().children()) slots_.push_back({child});
+  Wrap();
+}
+
+void WrappedList::UpdateItem(SceneObject& item, int index) {
+  if (onInitializeItem) onInitializeItem(item, index, slots_.at(index).realIndex.value_or(0));
+}
+
+Vec2 WrappedList::step() const {
+  const auto size = static_cast<float>(std::max(itemSize, 1));
+  return view_->movement == ScrollMovement::Horizontal ? Vec2(size, 0) : Vec2(0, -size);
+}
+
+void WrappedList::Wrap() {
+  const Affine toView = RelativeTransform(object(), &view_->object());
+  const std::optional<Affine> fromView = toView.Inverse();
+  if (slots_.empty() || !slots_.front().item || !fromView) return;
+  const int lowest = minIndex == maxIndex ? -kEndless : minIndex;
+  const int highest = minIndex == maxIndex ? kEndless : maxIndex;
+
+  const Rect item = WidgetBounds(*slots_.front().item).value_or(Rect());
+  const auto areaOf = [&](int index) {
+    const Vec2 place = step() * static_cast<float>(index);
+    return toView.Bounds(Rect::Between(item.min() + place, item.max() + place));
+  };
+  std::optional<Rect> content = areaOf(lowest);
+  Include(content, areaOf(highest));
+  view_->SetContentBounds(content);
+
+  // The items cover the stretch of the list around the middle of the view.
+  const auto count = static_cast<std::int64_t>(slots_.size());
+  const Vec2 middle = fromView->Point(view_->panel().rect().center()) - item.center();
+  const float along = glm::dot(middle, step()) / glm::dot(step(), step());
+  const std::int64_t around = CeilToInt(along - static_cast<float>(count) / 2);
+  const std::int64_t first = std::max<std::int64_t>(lowest, std::min(around, highest - count + 1));
+  for (std::int64_t real = first; real < first + count; ++real)
+    Show(static_cast<int>((real % count + count) % count),
+         real <= highest ? std::optional(static_cast<int>(real)) : std::nullopt);
+}
+
+void WrappedList::Show(int index, std::optional<int> realIndex) {
+  Slot& slot = slots_.at(index);
+  if (!slot.item) return;
+  slot.item->SetActive(realIndex.has_value());
+  if (std::exchange(slot.realIndex, realIndex) == realIndex || !realIndex) return;
+  slot.item->transform().SetLocalPosition({step() * static_cast<float>(*realIndex), 0});
+  UpdateItem(*slot.item, index);
+}
+
+}  // namespace engine
