@@ -73,7 +73,10 @@ void Button::DimParts() {
 
 void Button::ShowState() {
   if (!target || !interactable_) return;
-  target->SetTint(pressed_ ? kPressedTint : focused_ ? kFocusTint : hovered_ ? kHoverTint : Color::White());
+  target->SetTint(pressed_   ? kPressedTint
+                  : focused_ ? kFocusTint
+                  : hovered_ ? kHoverTint
+                             : Color::White());
 }
 
 }  // namespace engine

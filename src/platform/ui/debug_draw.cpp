@@ -58,9 +58,12 @@ class GuiColumn {
       canvas_->AddComponent<Canvas>().camera->order += 1;
     }
     const std::size_t index = shown_.size();
-    SceneObject& row = BuiltIn().Require<Template>(isButton ? "theme/button" : "theme/label")->Instantiate(canvas_.get());
+    SceneObject& row = BuiltIn()
+                           .Require<Template>(isButton ? "theme/button" : "theme/label")
+                           ->Instantiate(canvas_.get());
     Widget& widget = row.RequireComponent<Widget>();
-    widget.SetAnchor({.left = kMargin, .top = kMargin + static_cast<float>(index) * (kRowHeight + 4)});
+    widget.SetAnchor(
+        {.left = kMargin, .top = kMargin + static_cast<float>(index) * (kRowHeight + 4)});
     Label& label = *row.GetComponentInTree<Label>();
     label.SetOverflow(Overflow::Clip);
     if (isButton) {
@@ -90,7 +93,8 @@ class GizmoRenderer : public Renderer {
 
   void Collect(const Camera&, std::vector<DrawItem>& items) override {
     constexpr int kLast = std::numeric_limits<int>::max();
-    items.push_back({.mesh = lines, .material = sharedMaterial(), .sorting = SortingKey{kLast, kLast}});
+    items.push_back(
+        {.mesh = lines, .material = sharedMaterial(), .sorting = SortingKey{kLast, kLast}});
   }
 
   const std::shared_ptr<Mesh> lines = std::make_shared<Mesh>();
@@ -117,7 +121,8 @@ void Gizmos::Line(Vec3 from, Vec3 to, Color color) {
   if (!shown()) return;
   if (!gizmos) gizmos = SceneObject::Create("Gizmos").AddComponent<GizmoRenderer>();
   for (const Vec3 end : {from, to}) {
-    gizmos->lines->EditIndices().push_back(static_cast<std::uint32_t>(gizmos->lines->vertices().size()));
+    gizmos->lines->EditIndices().push_back(
+        static_cast<std::uint32_t>(gizmos->lines->vertices().size()));
     gizmos->lines->EditVertices().push_back({.position = end, .color = color});
   }
 }

@@ -35,7 +35,7 @@ class DragDropItem : public PointerHandler {
   /// `surface` is the object under the pointer, or null.
   virtual void OnDragDropRelease(SceneObject* surface);
 
-  protected:
+ protected:
   void OnDestroy() override;
 
  private:

@@ -31,8 +31,10 @@ class GlyphPen {
     if (character <= U' ') return;
     const int steps = std::max(0, RoundToInt(x / texel_ * GlyphKey::kPhases));
     const Glyph glyph = Font::Get().Find({character, pixelSize_, steps % GlyphKey::kPhases, bold_});
-    const Vec2 corner = origin_ + (Vec2(steps / GlyphKey::kPhases, 0) + glyph.offset + shift) * texel_;
-    painter_.AddGlyph(Rect::Between(corner, corner + glyph.area.size() * texel_), glyph.area, color);
+    const Vec2 corner =
+        origin_ + (Vec2(steps / GlyphKey::kPhases, 0) + glyph.offset + shift) * texel_;
+    painter_.AddGlyph(Rect::Between(corner, corner + glyph.area.size() * texel_), glyph.area,
+                      color);
   }
 
  private:
@@ -192,7 +194,8 @@ void Label::ScrollToCaret() {
     return;
   }
   const Rect caret = CaretRect(*editing_->caret + editing_->composition.size());
-  scroll_ += glm::max(caret.max() - rect().max(), 0.0F) + glm::min(caret.min() - rect().min(), 0.0F);
+  scroll_ +=
+      glm::max(caret.max() - rect().max(), 0.0F) + glm::min(caret.min() - rect().min(), 0.0F);
   const Vec2 excess = glm::max(textSize() + Vec2(caret.width, 0) - size(), 0.0F);
   scroll_ = editing_->multiline ? Vec2(0, std::clamp(scroll_.y, -excess.y, 0.0F))
                                 : Vec2(std::clamp(scroll_.x, 0.0F, excess.x), 0);
@@ -206,7 +209,8 @@ void Label::Paint(Painter& painter) {
   if (editing_ || overflow_ == Overflow::Clip)
     painter.ClipTo(Rect::Between(rect().min() - Vec2(1, 0), rect().max() + Vec2(1, 0)));
 
-  const float stroke = std::max(1.0F, std::round(painter.pixelsPerUnit())) / painter.pixelsPerUnit();
+  const float stroke =
+      std::max(1.0F, std::round(painter.pixelsPerUnit())) / painter.pixelsPerUnit();
   const auto underline = [&](std::size_t line, TextRange range, Color color) {
     const Rect area = RangeRect(line, range);
     painter.AddSolid({area.x, area.y, area.width, stroke}, color);

@@ -39,7 +39,8 @@ void ChildLayout::Reposition() {
 
 void ChildLayout::CloseGaps() {
   for (const Handle<ChildLayout>& layout : std::exchange(repositioned, {})) {
-    if (layout && std::exchange(layout->childrenPlaced_, std::nullopt) != layout->object().childCount())
+    if (layout &&
+        std::exchange(layout->childrenPlaced_, std::nullopt) != layout->object().childCount())
       layout->PlaceChildren();
   }
 }
@@ -48,7 +49,8 @@ void ChildLayout::PlaceChildren() {
   std::vector<SceneObject*> children = object().children();
   std::erase_if(children, [](const SceneObject* child) { return !child->activeSelf(); });
   if (!children.empty())
-    Arrange(children, columns > 0 ? std::min<std::size_t>(columns, children.size()) : children.size());
+    Arrange(children,
+            columns > 0 ? std::min<std::size_t>(columns, children.size()) : children.size());
 }
 
 void GridLayout::Arrange(std::span<SceneObject* const> children, std::size_t perRow) {
@@ -66,7 +68,8 @@ void TableLayout::Arrange(std::span<SceneObject* const> children, std::size_t pe
   Vec2 corner(0);
   float rowHeight = 0;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (i > 0 && i % perRow == 0) corner = {0, corner.y - std::exchange(rowHeight, 0.0F) - padding.y};
+    if (i > 0 && i % perRow == 0)
+      corner = {0, corner.y - std::exchange(rowHeight, 0.0F) - padding.y};
     MoveTo(*children[i], corner - Vec2(extents[i].x, extents[i].max().y));
     corner.x += widths[i % perRow] + padding.x;
     rowHeight = std::max(rowHeight, extents[i].height);

@@ -37,7 +37,8 @@ void PanelSpring::OnUpdate() {
   Vec2 goal = OffsetFor(panel, target);
   if (auto* view = object().GetComponent<ScrollView>()) goal = view->Constrain(goal);
   const Vec2 next = Lerp(goal, panel.clipOffset(), std::exp(-strength * Clock::deltaTime()));
-  const bool arrived = glm::distance(next, goal) < kArrived || (next == panel.clipOffset() && Clock::deltaTime() > 0);
+  const bool arrived = glm::distance(next, goal) < kArrived ||
+                       (next == panel.clipOffset() && Clock::deltaTime() > 0);
   panel.ScrollTo(arrived ? goal : next);
   if (!arrived) return;
   SetEnabled(false);
@@ -63,8 +64,8 @@ Vec2 CentreOnChild::FromMiddle(const SceneObject& child) const {
 
 void CentreOnChild::CentreOn(SceneObject& child) {
   Panel& panel = view().panel();
-  PanelSpring::Begin(panel, Affine::From(panel.transform().localToParent()).Point(-FromMiddle(child)),
-                     strength);
+  PanelSpring::Begin(
+      panel, Affine::From(panel.transform().localToParent()).Point(-FromMiddle(child)), strength);
   if (std::exchange(centred_, child) != &child && onCentre) onCentre(child);
 }
 

@@ -20,7 +20,9 @@ PointerListener& PointerListener::Of(SceneObject& object) {
 }
 
 void PointerListener::OnHover(bool over) { Call(onHover, object(), over); }
-void PointerListener::OnPress(bool pressed, const PointerEvent&) { Call(onPress, object(), pressed); }
+void PointerListener::OnPress(bool pressed, const PointerEvent&) {
+  Call(onPress, object(), pressed);
+}
 void PointerListener::OnClick(const PointerEvent&) { Call(onClick, object()); }
 void PointerListener::OnDragStart(const PointerEvent&) { Call(onDragStart, object()); }
 void PointerListener::OnDrag(const PointerEvent& event) { Call(onDrag, object(), event.delta); }

@@ -67,7 +67,8 @@ void PopupList::Open() {
   const WidgetRoot& root = WidgetRoot::Above(object());
   openMenu_ = menu->Instantiate(&root.object());
   openMenu_->RequireComponent<Panel>().RaiseAbove(object());
-  PointerListener::Of(*openMenu_).onPress = [list = Handle<PopupList>(this)](SceneObject&, bool pressed) {
+  PointerListener::Of(*openMenu_).onPress = [list = Handle<PopupList>(this)](SceneObject&,
+                                                                             bool pressed) {
     if (list && pressed) list->Close();
   };
 
@@ -88,8 +89,8 @@ void PopupList::Close() {
 }
 
 void PopupList::PlaceMenu(Widget& body, const Widget& root) {
-  const Rect button =
-      RelativeTransform(object(), &root.object()).Bounds(object().RequireComponent<Widget>().rect());
+  const Rect button = RelativeTransform(object(), &root.object())
+                          .Bounds(object().RequireComponent<Widget>().rect());
   const Rect screen = root.rect();
   const float frame = body.height() - rows_->object().RequireComponent<Panel>().height();
   const auto rows = static_cast<float>(std::min<std::size_t>(items.size(), kMostRowsShown));

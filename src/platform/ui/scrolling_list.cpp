@@ -41,7 +41,8 @@ void ScrollingList::ShowRows() {
   const int needed = std::min(CeilToInt(shown.height / itemHeight + 1), count_);
   while (std::ssize(rows_) < needed) rows_.push_back({item->Instantiate(&object())});
   const auto made = static_cast<int>(rows_.size());
-  const int first = std::clamp(FloorToInt(-shown.max().y / itemHeight), 0, std::max(count_ - made, 0));
+  const int first =
+      std::clamp(FloorToInt(-shown.max().y / itemHeight), 0, std::max(count_ - made, 0));
   for (int index = first; index < first + made; ++index) {
     Row& row = rows_[index % made];
     if (!row.object) continue;

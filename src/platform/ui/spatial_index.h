@@ -14,9 +14,9 @@ namespace engine {
 
 class Widget;
 
-/// Several grids, each four times as coarse as the last. A rectangle is kept in the finest one whose
-/// cells are as large as it is, in the one cell that holds its lowest corner. Adding and removing
-/// therefore take constant time, whatever the rectangle's size.
+/// Several grids, each four times as coarse as the last. A rectangle is kept in the finest one
+/// whose cells are as large as it is, in the one cell that holds its lowest corner. Adding and
+/// removing therefore take constant time, whatever the rectangle's size.
 class SpatialIndex {
  public:
   using Entry = std::uint32_t;

@@ -35,7 +35,8 @@ std::size_t WordEnd(const std::u32string& text, std::size_t index) {
 /// Text copied from a spreadsheet or a terminal ends with a line break that nobody means.
 std::u32string Tidy(std::string_view pasted, bool multiline) {
   std::u32string text = DecodeUtf8(ReplaceAll(pasted, "\r\n", "\n"));
-  std::erase_if(text, [](char32_t c) { return (c < U' ' && c != U'\n' && c != U'\t') || c == 0x7F; });
+  std::erase_if(text,
+                [](char32_t c) { return (c < U' ' && c != U'\n' && c != U'\t') || c == 0x7F; });
   while (!multiline && text.ends_with(U'\n')) text.pop_back();
   return text;
 }
@@ -68,7 +69,9 @@ void TextInput::Focus() {
 
 bool TextInput::focused() const { return WidgetInput::focus() == this; }
 
-TextRange TextInput::selection() const { return {std::min(caret_, mark_), std::max(caret_, mark_)}; }
+TextRange TextInput::selection() const {
+  return {std::min(caret_, mark_), std::max(caret_, mark_)};
+}
 
 void TextInput::Show() {
   const std::size_t length = DecodeUtf8(value()).size();
@@ -213,7 +216,8 @@ void TextInput::Type(std::string_view text) {
     const bool isSign =
         accepts == InputFilter::Integer && c == U'-' && range.begin == 0 && accepted.empty();
     const bool full =
-        maxLength > 0 && std::cmp_greater_equal(present.size() - range.size() + accepted.size(), maxLength);
+        maxLength > 0 &&
+        std::cmp_greater_equal(present.size() - range.size() + accepted.size(), maxLength);
     if (!full && (accepts == InputFilter::Anything || (!beforeSign && (IsDigit(c) || isSign))))
       accepted += c;
   }

@@ -84,7 +84,8 @@ void MoveFocus(bool backwards) {
   if (const auto now = std::find(order.begin(), order.end(), WidgetInput::focus());
       now != order.end())
     std::rotate(order.begin(), now + 1, order.end());
-  const auto next = std::find_if(order.begin(), order.end(), [](auto* h) { return IsReachable(*h); });
+  const auto next =
+      std::find_if(order.begin(), order.end(), [](auto* h) { return IsReachable(*h); });
   if (next == order.end()) return;
   RevealInScrollView((*next)->object());
   WidgetInput::SetFocus(*next);
@@ -135,7 +136,8 @@ class Pointer {
     slipped_ = false;
     pressed_ = hovered_;
     const PointerHandler* focus = WidgetInput::focus();
-    if (focus && focus->takesFocus() && &focus->object() != hovered()) WidgetInput::SetFocus(nullptr);
+    if (focus && focus->takesFocus() && &focus->object() != hovered())
+      WidgetInput::SetFocus(nullptr);
     SendPress(pressed_, true, event_);
   }
 

@@ -29,8 +29,8 @@ class FaceList {
     if (!config_ || FT_Init_FreeType(&library) != 0) throw Error("the font libraries do not start");
     library_.reset(library);
 
-    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(
-        reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans-serif:lang=zh-cn:outline=true")));
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(
+        "WenQuanYi Micro Hei,sans-serif:lang=zh-cn:outline=true")));
     FcConfigSubstitute(config_.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultMatch;

@@ -51,7 +51,8 @@ std::vector<TextRange> StripLinks(std::u32string& text) {
 TextLayout::TextLayout(std::u32string text, float fontSize, float wrapWidth)
     : text_(std::move(text)), fontSize_(fontSize), lines_() {
   pen_.reserve(text_.size() + 1);
-  for (const char32_t character : text_) pen_.push_back(pen_.back() + Advance(character) * fontSize);
+  for (const char32_t character : text_)
+    pen_.push_back(pen_.back() + Advance(character) * fontSize);
   for (std::size_t begin = 0; begin <= text_.size();) {
     const std::size_t end = std::min(text_.find(U'\n', begin), text_.size());
     AddLines({begin, end}, wrapWidth);
@@ -114,7 +115,8 @@ TextLayout TextLayout::Abbreviated(float maxWidth, std::size_t maxLines) const {
   std::u32string kept;
   for (std::size_t i = 0; i < count; ++i) {
     TextRange range = lines_[i].range;
-    const bool cut = lines_[i].width > maxWidth + kSlack || (i + 1 == count && count < lines_.size());
+    const bool cut =
+        lines_[i].width > maxWidth + kSlack || (i + 1 == count && count < lines_.size());
     while (cut && !range.empty() && Width(range) > room) --range.end;
     if (i > 0) kept += U'\n';
     kept.append(text_, range.begin, range.size());
