@@ -1,0 +1,3 @@
+// The override material of the depth-normals texture.
+
+@include normals_pass

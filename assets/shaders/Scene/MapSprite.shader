@@ -1,0 +1,3 @@
+// The ground and the scenery of the map.
+
+@include map_sprite

@@ -1,0 +1,52 @@
+// Shafts of sunlight through the gaps of the scene.
+
+@default _LightTex black
+@fragment
+@include lights
+
+// Marches from each pixel towards the sun and gathers the open sky on the way.
+@pass
+@fragment
+@include noise
+@include screen_space
+uniform float _StepTime;
+uniform float _RandomNumber;
+
+void main() {
+  outColor = vec4(0.0, 0.0, 0.0, 1.0);
+  vec4 sunClip = _CameraViewProjection * vec4(_SunDirection, 0.0);
+  if (sunClip.w <= 0.0) return;
+  vec2 sun = sunClip.xy / sunClip.w * 0.5 + 0.5;
+  vec2 aspect = vec2(_TargetSize.x / _TargetSize.y, 1.0);
+
+  int steps = int(clamp(_StepTime, 1.0, 256.0));
+  float jitter = fract(Hash(gl_FragCoord.xy) + _RandomNumber);
+  float light = 0.0;
+  for (int i = 0; i < steps; ++i) {
+    vec2 uv = mix(vUv, sun, (float(i) + jitter) / float(steps));
+    if (SeesSky(uv)) light += exp(-5.0 * length((uv - sun) * aspect));
+  }
+  outColor.rgb = _SunColor * light / float(steps);
+}
+
+// Four diagonal samples, `_BlurRange` texels out.
+@pass
+@fragment
+uniform float _BlurRange;
+
+void main() {
+  vec2 reach = TexelSize(_MainTex) * (_BlurRange + 0.5);
+  vec2 across = vec2(reach.x, -reach.y);
+  outColor = 0.25 * (texture(_MainTex, vUv + reach) + texture(_MainTex, vUv - reach) +
+                     texture(_MainTex, vUv + across) + texture(_MainTex, vUv - across));
+}
+
+@pass
+@fragment
+@include light_blend
+uniform sampler2D _LightTex;
+uniform float _Intensity;
+
+void main() {
+  outColor = WithLight(texture(_MainTex, vUv), 5.0 * _Intensity * texture(_LightTex, vUv).rgb);
+}
