@@ -9,7 +9,8 @@
 
 // How much of this direction a range of mountains covers.
 float Range(vec3 direction, float height, float seed) {
-  float ridge = height * LayeredNoise(vec2(direction.x * 9.0 + seed, seed));
+  float valley = mix(0.35, 1.0, smoothstep(0.03, 0.3, abs(direction.x - _SunDirection.x)));
+  float ridge = height * valley * LayeredNoise(vec2(direction.x * 9.0 + seed, seed));
   return smoothstep(-0.002, 0.002, ridge - direction.y) * smoothstep(-0.05, 0.06, direction.y);
 }
 

@@ -22,8 +22,16 @@ Names& names() {
 const ShaderValue kNotSet;
 
 // Both by the index of the property id.
-std::vector<ShaderValue> globalValues;
-std::vector<bool> globalKeywords;
+struct Globals {
+  std::vector<ShaderValue> values;
+  std::vector<bool> keywords;
+};
+
+// Never destroyed: passes that static objects hold withdraw their textures as the process exits.
+Globals& globals() {
+  static auto* const all = new Globals;
+  return *all;
+}
 
 template <class T>
 T Held(const ShaderValue::Storage& storage, T otherwise) {
@@ -98,25 +106,25 @@ const ShaderValue& ShaderValues::Get(PropertyId id) const {
 }
 
 void ShaderGlobals::Set(PropertyId id, ShaderValue value) {
-  if (id.index() >= globalValues.size()) globalValues.resize(id.index() + 1);
-  globalValues[id.index()] = std::move(value);
+  if (id.index() >= globals().values.size()) globals().values.resize(id.index() + 1);
+  globals().values[id.index()] = std::move(value);
 }
 
 const ShaderValue& ShaderGlobals::Get(PropertyId id) {
-  return id.index() < globalValues.size() ? globalValues[id.index()] : kNotSet;
+  return id.index() < globals().values.size() ? globals().values[id.index()] : kNotSet;
 }
 
 void ShaderGlobals::SetKeyword(PropertyId keyword, bool on) {
-  if (keyword.index() >= globalKeywords.size()) globalKeywords.resize(keyword.index() + 1);
-  globalKeywords[keyword.index()] = on;
+  if (keyword.index() >= globals().keywords.size()) globals().keywords.resize(keyword.index() + 1);
+  globals().keywords[keyword.index()] = on;
 }
 
 bool ShaderGlobals::HasKeyword(PropertyId keyword) {
-  return keyword.index() < globalKeywords.size() && globalKeywords[keyword.index()];
+  return keyword.index() < globals().keywords.size() && globals().keywords[keyword.index()];
 }
 
 void ShaderGlobals::Forget(const Texture& texture) {
-  for (ShaderValue& value : globalValues) {
+  for (ShaderValue& value : globals().values) {
     const auto* held = std::get_if<std::shared_ptr<Texture>>(&value.storage());
     if (held && held->get() == &texture) value = {};
   }

@@ -21,4 +21,11 @@ void RenderPass::Run(RenderContext& context, const RenderingData& data) {
   context.Submit(*back);
 }
 
+void RenderPass::DeclareTemporary(CommandBuffer& cmd, const TargetId& handle,
+                                  const TargetDescriptor& descriptor, Color clear) {
+  cmd.TakeTemporary(handle.temporary(), descriptor);
+  DeclareTarget(handle);
+  DeclareClear(clear, descriptor.depthBits > 0);
+}
+
 }  // namespace engine

@@ -55,6 +55,10 @@ class RenderPass {
   void DeclareTarget(TargetId target) { target_ = std::move(target); }
   /// For Configure: the pass's target is cleared first; its depth and stencil too with `depth`.
   void DeclareClear(Color color, bool depth = false) { clear_ = {color, depth}; }
+  /// For Configure: takes a temporary target under `handle`, and declares it and its clear. A depth
+  /// buffer is cleared too, as it comes from the pool with whatever was last drawn.
+  void DeclareTemporary(CommandBuffer& cmd, const TargetId& handle,
+                        const TargetDescriptor& descriptor, Color clear = Color::Black());
 
  private:
   RenderPassEvent event_;
