@@ -28,7 +28,8 @@ Image Reduced(const Image& large) {
   Image small(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const Image block = large.Crop(x * kOversampling, y * kOversampling, kOversampling, kOversampling);
+      const Image block =
+          large.Crop(x * kOversampling, y * kOversampling, kOversampling, kOversampling);
       Vec4 sum(0);
       for (const Pixel& pixel : block.pixels()) sum += pixel.ToColor().ToVec4();
       small.At(x, y) = Pixel::From(Color::From(sum / static_cast<float>(block.pixels().size())));
@@ -88,11 +89,13 @@ TEST_P(EffectPicture, MatchesItsReference) {
   EXPECT_TRUE(Match(picture, reference)) << "see " << kept;
   for (const char* stage : {"plain-map", "plain-combat"}) {
     if (name == stage) continue;
-    EXPECT_FALSE(Match(Reference(stage), reference)) << "the effect is too faint to tell from " << stage;
+    EXPECT_FALSE(Match(Reference(stage), reference))
+        << "the effect is too faint to tell from " << stage;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EffectPicture, testing::ValuesIn(SceneNames()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Scenes, EffectPicture, testing::ValuesIn(SceneNames()),
+                         [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
