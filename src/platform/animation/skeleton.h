@@ -1,8 +1,8 @@
 // The skeleton player: plays the named animations of a SkeletonData, whose header describes the
-// file, and hands the posed figure to the MeshRenderer of its object. It adds one when there is
-// none; add it yourself to set the sorting or the material.
+// file, and draws the posed figure. It is the figure's mesh renderer, so it has `color`, `material`
+// and the sorting fields; colour channels beyond 0..1 are drawn as if clamped.
 //
-//   {"type": "Skeleton", "data": "figures/guard", "animation": "walk"}
+//   {"type": "Skeleton", "data": "figures/guard", "animation": "walk", "sortingOrder": 1}
 #pragma once
 
 #include <map>
@@ -13,12 +13,9 @@
 #include "platform/animation/playhead.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/base/signal.h"
-#include "platform/scene/scene_component.h"
+#include "platform/pipeline/mesh_renderer.h"
 
 namespace engine {
-
-class Mesh;
-class MeshRenderer;
 
 // One playing of an animation on a track.
 class SkeletonTrackEntry : public Object {
@@ -46,8 +43,8 @@ class SkeletonTrackEntry : public Object {
   Playhead playhead_;
 };
 
-class Skeleton : public SceneComponent {
-  ENGINE_CLASS(Skeleton, SceneComponent)
+class Skeleton : public MeshRenderer {
+  ENGINE_CLASS(Skeleton, MeshRenderer)
 
  public:
   const std::shared_ptr<SkeletonData>& data() const { return data_; }
@@ -61,8 +58,8 @@ class Skeleton : public SceneComponent {
   // Null when the track is empty.
   std::shared_ptr<SkeletonTrackEntry> Current(int track) const;
 
-  // Multiplies the picture; channels beyond 0..1 are drawn as if clamped.
-  Color color = Color::White();
+  void Collect(const Camera& camera, std::vector<DrawItem>& items) override;
+
   float speed = 1;
   // What track 0 plays when the component comes up, unless it plays something already.
   std::string animation;
@@ -73,18 +70,18 @@ class Skeleton : public SceneComponent {
   Signal<SkeletonTrackEntry&, const SkeletonEvent&> eventReached;
 
  private:
+  std::shared_ptr<Material> DefaultMaterial() const override { return Renderer::DefaultMaterial(); }
   void OnCreate() override;
   void OnUpdate() override;
-  void OnLateUpdate() override;
 
   void Advance(const std::shared_ptr<SkeletonTrackEntry>& entry);
   std::vector<Bone> Pose() const;
-  void Show();
+  void BuildMesh();
 
   std::shared_ptr<SkeletonData> data_;
   std::map<int, std::shared_ptr<SkeletonTrackEntry>> tracks_;
-  std::shared_ptr<Mesh> mesh_;
-  Handle<MeshRenderer> renderer_;
+  std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
+  bool poseChanged_ = true;
 };
 
 }  // namespace engine
