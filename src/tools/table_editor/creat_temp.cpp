@@ -1,0 +1,140 @@
+#include "tools/table_editor/creat_temp.h"
+
+#include <algorithm>
+
+#include "platform/base/describe.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/scene/scene.h"
+#include "tools/table_editor/editor_main.h"
+#include "tools/table_editor/txt_main.h"
+#include "tools/table_model/checks.h"
+#include "tools/table_model/vo_source_file.h"
+
+namespace tables {
+
+constexpr float kReturnDelaySeconds = 3;
+
+ENGINE_DESCRIBE(CreatTemp) {
+  ENGINE_FIELDS(titleTxt, backBtn, creatBtn, newBtn, typeSetBtn, childTypeSetBtn);
+  ENGINE_FIELDS(tempName, showName, typeName, typeNum, childTypeName, childTypeNum);
+  ENGINE_FIELDS(isCreatCode, isCreatType, isCreatChildType, grid, titObj, emptyHint);
+  ENGINE_FIELDS(newPanel, newPanelCloseBtn, newPanelOKBtn, newPanelBiaoName);
+  ENGINE_FIELDS(newPanelTitName, newPanelShowName, newPanelType, newPanelMsg, newPanelMRValue);
+  ENGINE_FIELDS(newPanelIsMust, newPanelIsMore, newPanelIsKey);
+  ENGINE_FIELDS(typePanel, typePanelTitle, typePanelCloseBtn, typePanelOKBtn, typePanelGrid);
+  ENGINE_FIELDS(typeObj, childTypeObj);
+  type.Method("creatHandler", &CreatTemp::creatHandler);
+}
+
+int ParseInteger(std::string_view text, std::string_view what) {
+  const std::optional<int> number = engine::ParseInt(text);
+  if (!number) throw engine::Error("{}必须是整数，而不是“{}”", what, text);
+  return *number;
+}
+
+std::string CreatTemp::xmlTempListToCode() const { return VOSourceFile::ToText(xmlTempVO); }
+
+void CreatTemp::OnStart() {
+  EditorScreen::OnStart();
+  Hide(*typePanel);
+  Hide(*newPanel);
+  newPanelBiaoName->items = {""};
+  for (const XMLTempVO& record : TxtMain::TEMPJSONLIST)
+    newPanelBiaoName->items.push_back(record.showName);
+  BindControls();
+  init();
+}
+
+void CreatTemp::BindControls() {
+  Bind(*backBtn, &CreatTemp::backBtnHandler);
+  Bind(*creatBtn, &CreatTemp::creatBtnHandler);
+  Bind(*newBtn, &CreatTemp::newBtnHandler);
+  Bind(*newPanelCloseBtn, &CreatTemp::newPanelCloseBtnHandler);
+  Bind(*newPanelOKBtn, &CreatTemp::newPanelOKBtnHandler);
+  Bind(*typeSetBtn, &CreatTemp::typeSetBtnHandler);
+  Bind(*childTypeSetBtn, &CreatTemp::childTypeSetBtnHandler);
+  Bind(*typePanelCloseBtn, &CreatTemp::typePanelCloseBtnHandler);
+  Bind(*typePanelOKBtn, &CreatTemp::typePanelOKBtnHandler);
+  newPanelBiaoName->onChange.Connect(*this, [this] { YourFunction(); });
+
+  for (const auto& [toggle, button] :
+       {std::pair(isCreatType, typeSetBtn), std::pair(isCreatChildType, childTypeSetBtn)}) {
+    const auto follow = [toggle, button] {
+      button->RequireComponent<engine::Button>().SetInteractable(toggle->value());
+    };
+    toggle->onChange.Connect(*this, follow);
+    follow();
+  }
+}
+
+void CreatTemp::init() {
+  const XMLTempVO* found = FindTemplate(TxtMain::TEMPJSONLIST, TEMPNAME);
+  isChange = found && !TEMPNAME.empty();
+  if (isChange) xmlTempVO = *found;
+  titleTxt->SetText(isChange ? "修改模板" : "新建模板");
+  showMsg();
+}
+
+void CreatTemp::showMsg() {
+  tempName->SetValue(xmlTempVO.tempName);
+  showName->SetValue(xmlTempVO.showName);
+  typeName->SetValue(xmlTempVO.typeName);
+  typeNum->SetValue(std::to_string(xmlTempVO.typeNum));
+  childTypeName->SetValue(xmlTempVO.childTypeName);
+  childTypeNum->SetValue(xmlTempVO.childTypeNum);
+  isCreatCode->SetValue(xmlTempVO.isCreatCode != 0);
+  isCreatType->SetValue(xmlTempVO.isCreatType != 0);
+  isCreatChildType->SetValue(xmlTempVO.isCreatChildType != 0);
+  showTit();
+}
+
+XMLTempVO CreatTemp::ReadForm() const {
+  XMLTempVO record = xmlTempVO;
+  record.tempName = tempName->value();
+  record.showName = showName->value();
+  record.typeName = typeName->value();
+  record.typeNum = ParseInteger(typeNum->value(), "分类数量");
+  record.childTypeName = childTypeName->value();
+  record.childTypeNum = childTypeNum->value();
+  record.isCreatCode = isCreatCode->value();
+  record.isCreatType = isCreatType->value();
+  record.isCreatChildType = isCreatChildType->value();
+  return record;
+}
+
+void CreatTemp::OnUpdate() {
+  if (std::exchange(isRefresh, false)) grid->Reposition();
+  if (std::exchange(isTypeRefresh, false)) typePanelGrid->Reposition();
+  if (std::exchange(isCreat, false)) backBtnHandler();
+}
+
+void CreatTemp::creatBtnHandler() {
+  const XMLTempVO record = ReadForm();
+  std::vector<XMLTempVO> templates = TxtMain::TEMPJSONLIST;
+  auto place = templates.end();
+  if (isChange)
+    place = templates.erase(std::ranges::find(templates, TEMPNAME, &XMLTempVO::tempName));
+  CheckTemplate(record, templates);
+  templates.insert(place, record);
+  TxtMain::Commit(std::move(templates));
+
+  // Should the source fail to be written, a second press changes this template again.
+  xmlTempVO = record;
+  TEMPNAME = record.tempName;
+  isChange = true;
+  if (record.isCreatCode == 1) {
+    const WorkFolder folder = EditorMain::workFolder();
+    engine::CreateFolder(folder.sourceFolder());
+    engine::WriteText(folder.SourcePath(record.tempName), xmlTempListToCode());
+  }
+  Invoke("creatHandler", kReturnDelaySeconds);
+  Show(*mask);
+}
+
+void CreatTemp::backBtnHandler() {
+  TEMPNAME.clear();
+  engine::Scene::Load("TxtMain");
+}
+
+}  // namespace tables

@@ -1,0 +1,66 @@
+#include "tools/table_editor/editor_screen.h"
+
+#include "platform/base/application.h"
+#include "platform/base/describe.h"
+#include "platform/ui/pointer_listener.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_input.h"
+
+namespace tables {
+
+ENGINE_DESCRIBE(EditorScreen) { ENGINE_FIELDS(closeBtn, mask, notice, noticeText); }
+
+void EditorScreen::OnStart() {
+  Hide(*mask);
+  Hide(*notice);
+  Bind(*closeBtn, &EditorScreen::closeBtnHandler);
+}
+
+void EditorScreen::Act(const std::function<void()>& action) {
+  if (mask->alpha() > 0) return;  // The mask stops the pointer, but not the keyboard.
+  notice->SetAlpha(0);
+  Attempt(action);
+}
+
+bool EditorScreen::Attempt(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    engine::LogError(error.what());
+    noticeText->SetText(error.what());
+    notice->SetAlpha(1);
+    return false;
+  }
+}
+
+void EditorScreen::Bind(SceneObject& button, std::function<void()> handler) {
+  OnRelease(button, [screen = Handle<EditorScreen>(this), handler = std::move(handler)] {
+    screen->Act(handler);
+  });
+}
+
+void EditorScreen::closeBtnHandler() { engine::Application::Quit(); }
+
+void OnRelease(SceneObject& button, std::function<void()> handler) {
+  engine::PointerListener::Of(button).onPress = [handler = std::move(handler)](SceneObject&,
+                                                                               bool pressed) {
+    if (!pressed) handler();
+  };
+}
+
+void Show(Panel& panel) {
+  panel.SetAlpha(1);
+  engine::WidgetInput::SetFocus(nullptr);
+}
+
+void Hide(Panel& panel) {
+  panel.SetAlpha(0);
+  engine::WidgetInput::SetFocus(nullptr);
+}
+
+void ScrollToStart(const engine::SceneComponent& layout) {
+  if (auto* view = layout.object().GetComponentAbove<engine::ScrollView>()) view->ResetPosition();
+}
+
+}  // namespace tables

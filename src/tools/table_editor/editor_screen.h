@@ -1,0 +1,72 @@
+// What the four screens of the config-table editor have in common: buttons act on release, panels
+// come and go by their alpha, and whatever goes wrong is said on the screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+
+namespace tables {
+
+using engine::Handle;
+using engine::Label;
+using engine::Panel;
+using engine::SceneObject;
+
+class EditorScreen : public engine::SceneComponent {
+  ENGINE_CLASS(EditorScreen, engine::SceneComponent)
+
+ public:
+  Handle<SceneObject> closeBtn;
+  Handle<Panel> mask;    // Covers the screen between a write and the delayed step that follows it.
+  Handle<Panel> notice;  // Shows the latest error until the next action.
+  Handle<Label> noticeText;
+
+ protected:
+  void OnStart() override;
+
+  // Does something for the user, unless the screen is covered. An error goes to the notice.
+  void Act(const std::function<void()>& action);
+  // Runs `step`; if it throws, logs and shows why, and returns false.
+  bool Attempt(const std::function<void()>& step);
+
+  void Bind(SceneObject& button, std::function<void()> handler);
+  template <class Screen>
+  void Bind(SceneObject& button, void (Screen::*handler)()) {
+    Bind(button, [this, handler] { (static_cast<Screen*>(this)->*handler)(); });
+  }
+
+  void closeBtnHandler();
+};
+
+void OnRelease(SceneObject& button, std::function<void()> handler);
+
+// Both take the keyboard focus away, or Enter would press a button that is now out of reach.
+void Show(Panel& panel);
+void Hide(Panel& panel);
+
+// For a grid or table inside a scroll view.
+void ScrollToStart(const engine::SceneComponent& layout);
+
+// Copies the inactive row template that carries `original` into `parent`, and appends the copy's
+// component to `list`.
+template <class Listed, class Part>
+Part& AddRow(std::vector<Handle<Listed>>& list, const Part& original, SceneObject& parent) {
+  SceneObject& copy = original.object().Instantiate(&parent);
+  copy.SetActive(true);
+  Part& part = copy.RequireComponent<Part>();
+  list.emplace_back(part);
+  return part;
+}
+
+template <class Part>
+void DestroyRows(std::vector<Handle<Part>>& list) {
+  for (const Handle<Part>& row : list) row->object().DestroyNow();
+  list.clear();
+}
+
+}  // namespace tables

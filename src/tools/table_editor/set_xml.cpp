@@ -1,0 +1,251 @@
+#include "tools/table_editor/set_xml.h"
+
+#include <algorithm>
+
+#include "platform/base/describe.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/scroll_view.h"
+#include "tools/table_editor/creat_temp.h"
+#include "tools/table_editor/editor_main.h"
+#include "tools/table_editor/txt_main.h"
+#include "tools/table_model/checks.h"
+#include "tools/table_model/rows.h"
+#include "tools/table_model/xml_table_file.h"
+
+namespace tables {
+namespace {
+
+constexpr float kCoverSeconds = 1;
+constexpr float kChosenAlpha = 0.5F;
+
+bool Matches(const Row& row, std::string_view field, const std::optional<std::string>& code) {
+  const std::string* value = row.Find(field);
+  return !code || (value && *value == *code);
+}
+
+// Nothing for "all".
+std::optional<std::string> ChosenCode(const engine::PopupList& filter,
+                                      const Categories& categories) {
+  const std::string* code = categories.FindKeyOf(filter.value());
+  if (filter.value() == kAllCategories || !code) return std::nullopt;
+  return *code;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(SetXML) {
+  ENGINE_FIELDS(titleTxt, fileTxt, countTxt, rowTxt, typeListObj, childTypeListObj);
+  ENGINE_FIELDS(backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn);
+  ENGINE_FIELDS(itemTable, itemObj, msgTable, tit1Obj, tit2Obj, tit3Obj);
+  type.Method("reInit", &SetXML::reInit);
+  type.Method("deleteHandler", &SetXML::deleteHandler);
+}
+
+std::string SetXML::tablePath() const {
+  return EditorMain::workFolder().TablePath(xmlTempVO.tempName);
+}
+
+std::string SetXML::dicListToXML() const { return XMLTableFile::ToText(itemDicList); }
+
+std::string SetXML::dicListToTxt() const { return ToTabText(itemDicList, xmlTempVO.titleList); }
+
+void SetXML::creatXML() {
+  CheckFields(xmlTempVO.titleList);  // An old store may hold names that would spoil the file.
+  file_.Write(tablePath(), dicListToXML());
+  Invoke("reInit", kCoverSeconds);
+}
+
+void SetXML::OnStart() {
+  AccessCodeScreen::OnStart();
+  Bind(*backBtn, &SetXML::backBtnHandler);
+  Bind(*addBtn, &SetXML::addBtnHandler);
+  Bind(*saveBtn, &SetXML::saveBtnHandler);
+  Bind(*copyBtn, &SetXML::copyBtnHandler);
+  Bind(*deleteItembtn, &SetXML::deleteItembtnHandler);
+  Bind(*changeBtn, &SetXML::changeBtnHandler);
+  Bind(*deleteBtn, &SetXML::deleteBtnHandler);
+
+  if (const XMLTempVO* found = FindTemplate(TxtMain::TEMPJSONLIST, TEMPNAME)) xmlTempVO = *found;
+  showKey = xmlTempVO.displayField();
+  keyTitName = xmlTempVO.keyField();
+  titleTxt->SetText(xmlTempVO.showName);
+
+  OfferCategories(*typeListObj, xmlTempVO.typeDic);
+  OfferCategories(*childTypeListObj, {});
+  typeListObj->onChange.Connect(*this, [this] { YourFunction(); });
+  childTypeListObj->onChange.Connect(*this, [this] { childYourFunction(); });
+
+  setType();
+  init();  // Last, so that the notice is about this table if a linked one is damaged too.
+  saveBtn->SetActive(false);
+}
+
+void SetXML::OnUpdate() {
+  if (std::exchange(isDelete, false)) backBtnHandler();
+}
+
+void SetXML::init() {
+  std::vector<Row> rows;
+  Attempt([&] {
+    const std::string path = tablePath();
+    fileTxt->SetText(path);
+    file_.Read(path, [&](std::string_view text) {
+      rows = XMLTableFile::Parse(text, path, xmlTempVO.titleList);
+    });
+  });
+  if (rows != itemDicList) {  // Not what was saved, so the chosen index may name another row.
+    itemDicList = std::move(rows);
+    btnObjHandler(kNoRow);
+  }
+  showList();
+}
+
+void SetXML::reInit() {
+  Hide(*mask);
+  if (glTypeDic.contains(xmlTempVO.tempName)) setType();  // A table may link to itself.
+  init();
+  RevealChosenRow();
+}
+
+bool SetXML::PassesFilters(const Row& row) const {
+  return Matches(row, xmlTempVO.typeName, typeKey) &&
+         Matches(row, xmlTempVO.childTypeName, childTypeKey);
+}
+
+void SetXML::showList() {
+  DestroyRows(itemObjList);
+  for (int id = 0; id < std::ssize(itemDicList); ++id)
+    if (PassesFilters(itemDicList[id])) creatItemObj(itemDicList[id].ValueOr(showKey), id);
+  itemTable->Reposition();
+  countTxt->SetText(typeKey ? fmt::format("{} / {} 行", itemObjList.size(), itemDicList.size())
+                            : fmt::format("{} 行", itemDicList.size()));
+  ShowChoice();
+}
+
+void SetXML::creatItemObj(const std::string& name, int id) {
+  BtnClass& btn = AddRow(itemObjList, *itemObj, itemTable->object());
+  btn.label->SetText(name);
+  btn.id = id;
+  Bind(btn.object(), [this, id] { btnObjHandler(id); });
+}
+
+void SetXML::RevealChosenRow() {
+  auto* view = itemTable->object().GetComponentAbove<engine::ScrollView>();
+  const auto chosen = std::ranges::find(itemObjList, chooseId, &BtnClass::id);
+  if (!view || chosen == itemObjList.end()) return;
+  const engine::Vec3 topLeft = (*chosen)->transform().localPosition();
+  const float height = (*chosen)->ban->height();
+  view->Reveal({topLeft.x, topLeft.y - height, 0, height});
+}
+
+void SetXML::YourFunction() {
+  typeKey = ChosenCode(*typeListObj, xmlTempVO.typeDic);
+  OfferCategories(*childTypeListObj,
+                  typeKey ? xmlTempVO.childTypeDic.ValueOr(*typeKey) : Categories());
+  childYourFunction();
+}
+
+void SetXML::childYourFunction() {
+  childTypeKey = typeKey ? ChosenCode(*childTypeListObj, xmlTempVO.childTypeDic.ValueOr(*typeKey))
+                         : std::nullopt;
+  showList();
+  ScrollToStart(*itemTable);
+}
+
+void SetXML::btnObjHandler(int id) {
+  isNew = false;
+  chooseId = id < std::ssize(itemDicList) ? id : kNoRow;
+  showTitObjList();
+  saveBtn->SetActive(chooseId != kNoRow);
+  ShowChoice();
+}
+
+void SetXML::ShowChoice() {
+  const bool showsChosenRow = !isNew && chooseId != kNoRow;
+  for (const Handle<BtnClass>& btn : itemObjList)
+    btn->ban->SetAlpha(showsChosenRow && btn->id == chooseId ? kChosenAlpha : 1);
+  copyBtn->SetActive(showsChosenRow);
+  deleteItembtn->RequireComponent<engine::Button>().SetInteractable(showsChosenRow);
+  rowTxt->SetText(showsChosenRow ? fmt::format("第 {} 行", chooseId + 1)
+                  : isNew        ? "新的一行（尚未保存）"
+                                 : "在左侧选择一行，或添加一行");
+}
+
+void SetXML::addBtnHandler() {
+  file_.CheckWritable(tablePath());
+  isNew = true;
+  showTitObjList();
+  saveBtn->SetActive(true);
+  ShowChoice();
+}
+
+void SetXML::copyBtnHandler() {
+  if (isNew) return;
+  isNew = true;
+  ScrollToStart(*msgTable);
+  saveBtn->SetActive(true);
+  ShowChoice();
+}
+
+void SetXML::saveBtnHandler() {
+  if (!isNew && chooseId == kNoRow) return;
+  Row row = ReadFieldRows();
+  CheckRow(row, keyTitName);
+
+  std::vector<Row> rows = itemDicList;
+  size_t index = isNew ? rows.size() : chooseId;
+  (isNew ? rows.emplace_back() : rows.at(index)) = std::move(row);
+  if (!keyTitName.empty()) index = SortByKey(rows, keyTitName, index);
+  Commit(std::move(rows));
+
+  chooseId = static_cast<int>(index);
+  isNew = false;
+  saveBtn->SetActive(false);  // Until a field is edited again.
+}
+
+void SetXML::deleteItembtnHandler() {
+  if (isNew || chooseId == kNoRow) return;
+  std::vector<Row> rows = itemDicList;
+  rows.erase(rows.begin() + chooseId);
+  Commit(std::move(rows));
+  // The number now names the next row. A save must not give it the values of the deleted one.
+  btnObjHandler(chooseId);
+}
+
+void SetXML::Commit(std::vector<Row> rows) {
+  ReplaceAndSave(itemDicList, std::move(rows), [this] { creatXML(); });
+  Show(*mask);
+}
+
+void SetXML::changeBtnHandler() {
+  TxtMain::CheckStoreWritable();
+  pwType = Unlocks::ChangeTemplate;
+  AskForCode(fmt::format("修改模板“{}”需要口令。", xmlTempVO.showName));
+}
+
+void SetXML::deleteBtnHandler() {
+  TxtMain::CheckStoreWritable();
+  pwType = Unlocks::DeleteTemplate;
+  AskForCode(fmt::format("删除模板“{}”需要口令。它的表文件和代码文件会保留。", xmlTempVO.showName));
+}
+
+void SetXML::OnUnlocked() {
+  if (pwType == Unlocks::DeleteTemplate) return DeleteTemplate();
+  CreatTemp::TEMPNAME = TEMPNAME;
+  engine::Scene::Load("CreatTemp");
+}
+
+void SetXML::DeleteTemplate() {
+  std::vector<XMLTempVO> templates = TxtMain::TEMPJSONLIST;
+  const auto found = std::ranges::find(templates, TEMPNAME, &XMLTempVO::tempName);
+  if (found == templates.end()) return;
+  templates.erase(found);
+  TxtMain::Commit(std::move(templates));
+  closePWBtnHandler();
+  Show(*mask);
+  Invoke("deleteHandler", kCoverSeconds);
+}
+
+void SetXML::backBtnHandler() { engine::Scene::Load("TxtMain"); }
+
+}  // namespace tables

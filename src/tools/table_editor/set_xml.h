@@ -1,0 +1,104 @@
+// The screen on which the rows of one table are listed, filtered, edited, saved and deleted.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/ui/layouts.h"
+#include "tools/table_editor/access_code_screen.h"
+#include "tools/table_editor/field_rows.h"
+#include "tools/table_editor/list_rows.h"
+#include "tools/table_model/overwrite_guard.h"
+
+namespace tables {
+
+class SetXML : public AccessCodeScreen {
+  ENGINE_CLASS(SetXML, AccessCodeScreen)
+
+ public:
+  static constexpr int kNoRow = -1;
+  static inline std::string TEMPNAME;  // The template whose table is edited.
+
+  XMLTempVO xmlTempVO;
+  std::vector<Row> itemDicList;
+  int chooseId = kNoRow;  // An index into `itemDicList`.
+  bool isNew = false;     // The field rows hold a row that is not in the list yet.
+
+  std::string dicListToXML() const;
+  std::string dicListToTxt() const;
+  // Writes the table and schedules its reloading. Throws rather than replace a file that was not
+  // read to its end.
+  void creatXML();
+
+  Handle<Label> titleTxt, fileTxt, countTxt, rowTxt;
+  Handle<SceneObject> backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn;
+  Handle<engine::PopupList> typeListObj, childTypeListObj;
+
+  Handle<engine::TableLayout> itemTable;
+  Handle<BtnClass> itemObj;
+  std::vector<Handle<BtnClass>> itemObjList;
+
+  Handle<engine::TableLayout> msgTable;
+  Handle<Tit1ObjClass> tit1Obj;
+  Handle<Tit2ObjClass> tit2Obj;
+  Handle<Tit3ObjClass> tit3Obj;
+  std::vector<Handle<FieldRow>> titObjList;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnUnlocked() override;
+
+ private:
+  enum class Unlocks { DeleteTemplate, ChangeTemplate };
+
+  std::string tablePath() const;
+  void init();
+  void reInit();
+
+  // The list of rows and its filters.
+  bool PassesFilters(const Row& row) const;
+  void showList();
+  void creatItemObj(const std::string& name, int id);
+  void RevealChosenRow();
+  void YourFunction();
+  void childYourFunction();
+
+  // Choosing, adding and writing rows.
+  void btnObjHandler(int id);
+  void ShowChoice();
+  void addBtnHandler();
+  void copyBtnHandler();
+  void saveBtnHandler();
+  void deleteItembtnHandler();
+  void Commit(std::vector<Row> rows);
+
+  // The template.
+  void changeBtnHandler();
+  void deleteBtnHandler();
+  void DeleteTemplate();
+  void deleteHandler() { isDelete = true; }
+  void backBtnHandler();
+
+  // The field rows and the linked tables, in set_xml_fields.cpp.
+  void setType();
+  void setGLDic(const std::string& biaoName);
+  const std::vector<GLListVO>* LinkedRows(const TitleVO& field) const;
+  std::string StoredValue(const TitleVO& field) const;
+  void showTitObjList();
+  FieldRow& creatTit1Obj(const TitleVO& field);
+  FieldRow& creatTit2Obj(const TitleVO& field);
+  FieldRow& creatTit3Obj(const TitleVO& field);
+  Row ReadFieldRows() const;
+
+  OverwriteGuard file_;
+  std::string showKey, keyTitName;                   // The display field and the key field.
+  std::optional<std::string> typeKey, childTypeKey;  // The codes that filter the list, if any.
+  // By template name. A linked table that cannot be read has no entry in `glDic`.
+  std::map<std::string, std::vector<GLListVO>> glDic;
+  std::map<std::string, Categories> glTypeDic;
+  Unlocks pwType = Unlocks::ChangeTemplate;
+  bool isDelete = false;  // The return to the list is due.
+};
+
+}  // namespace tables
