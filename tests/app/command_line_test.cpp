@@ -1,0 +1,55 @@
+#include "platform/assets/built_in_resources.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/system/process.h"
+#include "tests/support/test_support.h"
+
+namespace engine {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+// Runs the program from a shell line in which "$@" stands for it.
+ProcessResult RunTessary(const std::string& line, const Arguments& options) {
+  Arguments arguments{
+      "bash",       "-c",      line,      "-",      InstallFolder() + "/bin/tessary",
+      "--headless", "--scene", "widgets", "--data", test::TempPath("data")};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return RunProcess(arguments);
+}
+
+TEST(CommandLine, BadOptionOrSettingsFileExitsWithOneLine) {
+  const auto settings = [](const char* name, const char* text) {
+    return Arguments{"--settings", test::WriteTempFile(name, text)};
+  };
+  const std::pair<Arguments, const char*> cases[] = {
+      {{"--colour"}, "--colour"},
+      {{"--size", "0x10"}, "--size"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--platform", "toaster"}, "toaster"},
+      {{"--scene", "Nowhere"}, "Nowhere"},
+      {{"--settings", "absent.json"}, "absent.json"},
+      {settings("cut.json", "{"), "cut.json: line 1"},
+      {settings("port.json", R"({"testPort": 70000})"), "port.json: testPort"},
+      {settings("key.json", R"({"testport": 1})"), "testport"}};
+  for (const auto& [options, complaint] : cases) {
+    const ProcessResult result = RunTessary(R"("$@" 2>&1 >/dev/null)", options);
+    EXPECT_EQ(result.exitCode, 2) << complaint;
+    EXPECT_TRUE(test::Contains(result.output, complaint));
+    EXPECT_EQ(Split(Trim(result.output), '\n').size(), 1) << result.output;
+  }
+}
+
+TEST(CommandLine, TerminationIsACleanQuitThatWritesTheScreenshot) {
+  const std::string data = test::TempPath("fresh");
+  const std::string picture = test::TempPath("last.png");
+  // The data folder appears after the program has set its signal handlers.
+  const ProcessResult result = RunTessary(
+      R"("$@" & until [[ -d ${@: -1} ]] || ! kill -0 $!; do :; done; kill -TERM $!; wait $!)",
+      {"--size", "64x32", "--screenshot", picture, "--data", data});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(ToHex(AsBytes(ReadText(picture).substr(16, 8))), "0000004000000020");
+}
+
+}  // namespace
+}  // namespace engine
