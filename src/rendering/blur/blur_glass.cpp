@@ -25,8 +25,11 @@ void BlurGlassRenderPass::Render(CommandBuffer& cmd, const RenderingData& data) 
 
 ENGINE_DESCRIBE(BlurGlassRenderFeature) { ENGINE_FIELDS(evt); }
 
-void BlurGlassRenderFeature::Create() { _blurGlassRenderPass = std::make_unique<BlurGlassRenderPass>(evt); }
+void BlurGlassRenderFeature::Create() {
+  _blurGlassRenderPass = std::make_unique<BlurGlassRenderPass>(evt);
+}
 
 void BlurGlassRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
-  if (IsOn(_blurGlassVolume) && data.cameraName() == kCombatCamera) queue.Enqueue(*_blurGlassRenderPass);
+  if (IsOn(_blurGlassVolume) && data.cameraName() == kCombatCamera)
+    queue.Enqueue(*_blurGlassRenderPass);
 }

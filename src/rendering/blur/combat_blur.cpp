@@ -28,14 +28,16 @@ void Combine(CommandBuffer& cmd, const Material& combine, const TargetId& destin
 }  // namespace
 
 ENGINE_DESCRIBE(DualBlur) {
-  ENGINE_FIELDS(Enable, BlurRadius, _Thresold0, _Smoothness, _ViewPoint, _ViewDistance, _HeightOffset, _Rounded);
+  ENGINE_FIELDS(Enable, BlurRadius, _Thresold0, _Smoothness, _ViewPoint, _ViewDistance,
+                _HeightOffset, _Rounded);
 }
 
 BoxBlurPass::BoxBlurPass(RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat)
     : RenderPass(evt), _blurMat(std::move(mat)), _combineBlurMat(std::move(combineMat)) {}
 
 void BoxBlurPass::Execute(RenderContext& context, const RenderingData& data) {
-  if (_blurMat && _combineBlurMat && IsOn(_blurVolume)) SubmitRender(*this, k_RenderTag, context, data);
+  if (_blurMat && _combineBlurMat && IsOn(_blurVolume))
+    SubmitRender(*this, k_RenderTag, context, data);
 }
 
 void BoxBlurPass::Render(CommandBuffer& cmd, const RenderingData& data) {
@@ -51,14 +53,16 @@ void BoxBlurPass::Render(CommandBuffer& cmd, const RenderingData& data) {
 
 void BoxBlurPass::SetParam() { SetCombineValues(*_combineBlurMat, *_blurVolume, false); }
 
-DualBlurPass::DualBlurPass(RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat, MaterialPtr copyRTMat)
+DualBlurPass::DualBlurPass(RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat,
+                           MaterialPtr copyRTMat)
     : RenderPass(evt),
       _dualBlurMat(std::move(mat)),
       _combineBlurMat(std::move(combineMat)),
       _copyRTMat(std::move(copyRTMat)) {}
 
 void DualBlurPass::Execute(RenderContext& context, const RenderingData& data) {
-  if (_dualBlurMat && _combineBlurMat && IsOn(_dualBlur)) SubmitRender(*this, k_RenderTag, context, data);
+  if (_dualBlurMat && _combineBlurMat && IsOn(_dualBlur))
+    SubmitRender(*this, k_RenderTag, context, data);
 }
 
 void DualBlurPass::Render(CommandBuffer& cmd, const RenderingData& data) {

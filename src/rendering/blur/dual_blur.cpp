@@ -11,7 +11,8 @@ constexpr int kUpPass = 1;
 
 }  // namespace
 
-DualBlurData::DualBlurData(int levels, MaterialPtr mat) : blurMat(std::move(mat)), sampleCount(levels) {
+DualBlurData::DualBlurData(int levels, MaterialPtr mat)
+    : blurMat(std::move(mat)), sampleCount(levels) {
   if (levels < 2) throw Error("a dual blur needs at least 2 levels, not {}", levels);
   for (int i = 0; i < levels; ++i) {
     downSampleRTs.emplace_back("_DownSampleRTId" + std::to_string(i));
@@ -19,7 +20,8 @@ DualBlurData::DualBlurData(int levels, MaterialPtr mat) : blurMat(std::move(mat)
   }
 }
 
-void DualBlurData::RecordPyramid(CommandBuffer& cmd, TargetId source, const TargetId& result) const {
+void DualBlurData::RecordPyramid(CommandBuffer& cmd, TargetId source,
+                                 const TargetId& result) const {
   TargetDescriptor level = HdrTarget(w, h);
   for (int i = 0; i < sampleCount; ++i) {
     cmd.TakeTemporary(downSampleRTs.at(i), level);

@@ -10,7 +10,8 @@ ENGINE_DESCRIBE(ZoomBlur) {
   ENGINE_FIELDS(Enable, focusPower, focusDetail, offsetU, offsetV, ROffset, BOffset);
 }
 
-void ZoomBlurRenderFeature::ZoomBlurPass::Execute(RenderContext& context, const RenderingData& data) {
+void ZoomBlurRenderFeature::ZoomBlurPass::Execute(RenderContext& context,
+                                                  const RenderingData& data) {
   if (!ZoomBlurMat) return LogError("Material not created");
   if (data.camera.postProcessing && IsOn(zoomBlur)) SubmitRender(*this, k_RenderTag, context, data);
 }
@@ -26,7 +27,9 @@ void ZoomBlurRenderFeature::ZoomBlurPass::Render(CommandBuffer& cmd, const Rende
 
   cmd.Publish(MainTexId, currentTarget);
   // At the scaled size, unlike the other passes' copies, and held until the camera ends.
-  cmd.TakeTemporary(TempTargetId, {.width = data.descriptor.width, .height = data.descriptor.height, .filter = Filter::Bilinear});
+  cmd.TakeTemporary(TempTargetId, {.width = data.descriptor.width,
+                                   .height = data.descriptor.height,
+                                   .filter = Filter::Bilinear});
   cmd.Blit(currentTarget, TempTargetId);
   cmd.Blit(TempTargetId, currentTarget, *ZoomBlurMat, 0);
 }

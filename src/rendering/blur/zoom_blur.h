@@ -38,11 +38,12 @@ class ZoomBlurRenderFeature : public engine::RendererFeature {
     static inline const engine::PropertyId FocusPowerId = "_FocusPower";
     static inline const engine::PropertyId FocusDetailId = "_FocusDetail";
 
-    ZoomBlurPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), ZoomBlurMat(std::move(mat)) {}
+    ZoomBlurPass(engine::RenderPassEvent evt, MaterialPtr mat)
+        : RenderPass(evt), ZoomBlurMat(std::move(mat)) {}
 
     void SetUp(engine::TargetId target) { currentTarget = std::move(target); }
     void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
-  void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
+    void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
 
    private:
     StackVolume<ZoomBlur> zoomBlur;

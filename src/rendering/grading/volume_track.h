@@ -30,7 +30,8 @@ class VolumeClip : public engine::TrackClip {
   ENGINE_CLASS(VolumeClip, engine::TrackClip)
 
  public:
-  engine::Playable& CreatePlayable(engine::TimelineGraph& graph, engine::SceneObject& owner) override;
+  engine::Playable& CreatePlayable(engine::TimelineGraph& graph,
+                                   engine::SceneObject& owner) override;
 
   /// The table's contribution at the clip's start and at its end.
   float beginValue = 0;

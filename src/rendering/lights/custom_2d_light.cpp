@@ -13,7 +13,8 @@ using namespace engine;
 ENGINE_DESCRIBE(Custom2DLightData) { ENGINE_FIELDS(duration, showTime, ease, isBreathing); }
 
 ENGINE_DESCRIBE(Custom2DLight) {
-  ENGINE_FIELDS(range, smoothness, ScaleX, useLightMap, useBGLightMap, useEnvironmentLight, useShadow, color, minColor, maxColor);
+  ENGINE_FIELDS(range, smoothness, ScaleX, useLightMap, useBGLightMap, useEnvironmentLight,
+                useShadow, color, minColor, maxColor);
   type.Property("attribute", &Self::attribute, [](Self& light, Custom2DLightData edited) {
     light.attribute = edited;
     light.OnEdited();
@@ -80,7 +81,8 @@ const Custom2DLightModel::Lights& Custom2DLightModel::GetLightsData() {
 }
 
 ENGINE_DESCRIBE(AddLightsData) {
-  ENGINE_FIELDS(Pos, Range, Smoothness, ScaleX, UseLightMap, UseBGLightMap, UseShadow, UseEnvironmentLight, color);
+  ENGINE_FIELDS(Pos, Range, Smoothness, ScaleX, UseLightMap, UseBGLightMap, UseShadow,
+                UseEnvironmentLight, color);
 }
 
 ENGINE_DESCRIBE(TestAddLight) {}

@@ -49,7 +49,9 @@ void LightEffectPass::SetParam() {
 
 ENGINE_DESCRIBE(LightEffectRenderFeature) { ENGINE_FIELDS(lightMat, evt); }
 
-void LightEffectRenderFeature::Create() { _lightEffectPass = std::make_unique<LightEffectPass>(evt, lightMat); }
+void LightEffectRenderFeature::Create() {
+  _lightEffectPass = std::make_unique<LightEffectPass>(evt, lightMat);
+}
 
 void LightEffectRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (CameraIsOneOf(data, {kUiCamera, kCombatCamera, kBaseCamera, kSceneCamera})) return;

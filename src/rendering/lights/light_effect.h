@@ -29,7 +29,8 @@ class LightEffectVolume : public engine::VolumeComponent {
 
 class LightEffectPass : public engine::RenderPass {
  public:
-  LightEffectPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), lightEffectMat(std::move(mat)) {}
+  LightEffectPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), lightEffectMat(std::move(mat)) {}
 
   void SetUp(engine::TargetId source) { m_source = std::move(source); }
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;

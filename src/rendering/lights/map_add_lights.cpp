@@ -23,7 +23,8 @@ const PropertyId kLightingKeyword = "USE_LIGHTTYPE_2D_0";
 }  // namespace
 
 ENGINE_DESCRIBE(MapAddLightsSetting) {
-  ENGINE_FIELDS(Enable, renderPassEvent, RTScale, blurSampleCount, blurRadius, FrameBlocking, ShieldWidth);
+  ENGINE_FIELDS(Enable, renderPassEvent, RTScale, blurSampleCount, blurRadius, FrameBlocking,
+                ShieldWidth);
 }
 
 MapAddLightsPass::MapAddLightsPass(const MapAddLightsSetting& setting, MaterialPtr lightMat,
@@ -37,7 +38,8 @@ MapAddLightsPass::MapAddLightsPass(const MapAddLightsSetting& setting, MaterialP
 }
 
 void MapAddLightsPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
-  cmd.TakeTemporary(attachmentHandle.temporary(), {.width = width, .height = height, .filter = Filter::Bilinear});
+  cmd.TakeTemporary(attachmentHandle.temporary(),
+                    {.width = width, .height = height, .filter = Filter::Bilinear});
   DeclareTarget(attachmentHandle);
 }
 
@@ -205,8 +207,10 @@ void MapAddLightsRenderFeature::Create() {
 void MapAddLightsRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (!SwitchLighting(data)) return;
   MapAddLightsPass& pass = *_mapAddLightsPass;
-  pass.width = std::max(TruncateToInt(setting.RTScale * static_cast<float>(data.descriptor.width)), 1);
-  pass.height = std::max(TruncateToInt(setting.RTScale * static_cast<float>(data.descriptor.height)), 1);
+  pass.width =
+      std::max(TruncateToInt(setting.RTScale * static_cast<float>(data.descriptor.width)), 1);
+  pass.height =
+      std::max(TruncateToInt(setting.RTScale * static_cast<float>(data.descriptor.height)), 1);
   if (setting.FrameBlocking == FrameBlock::_Off) {
     ReleaseRTs();
   } else {

@@ -40,10 +40,12 @@ class MapAddLightsPass : public engine::RenderPass {
   static constexpr std::size_t kMaxLights = 50;
 
   /// `setting` must outlive the pass.
-  MapAddLightsPass(const MapAddLightsSetting& setting, MaterialPtr lightMat, MaterialPtr dualBlurMat,
-                   std::shared_ptr<engine::Texture2D> blueNoise);
+  MapAddLightsPass(const MapAddLightsSetting& setting, MaterialPtr lightMat,
+                   MaterialPtr dualBlurMat, std::shared_ptr<engine::Texture2D> blueNoise);
 
-  void SetUp(engine::TargetId renderTargetHandle) { attachmentHandle = std::move(renderTargetHandle); }
+  void SetUp(engine::TargetId renderTargetHandle) {
+    attachmentHandle = std::move(renderTargetHandle);
+  }
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

@@ -10,7 +10,9 @@ ENGINE_DESCRIBE(MapAddLightsVolume) {
   ENGINE_FIELDS(MapSize, IsChangeMap);
 }
 
-ENGINE_DESCRIBE(EditMapAddLightsVolume) { ENGINE_FIELDS(Enable, AmbientColor, NightFromDayLUT, Occlusion); }
+ENGINE_DESCRIBE(EditMapAddLightsVolume) {
+  ENGINE_FIELDS(Enable, AmbientColor, NightFromDayLUT, Occlusion);
+}
 
 ENGINE_DESCRIBE(MapLightsManager) { ENGINE_FIELDS(mapSizeX, mapSizeY); }
 

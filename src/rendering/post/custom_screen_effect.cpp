@@ -11,10 +11,13 @@ ENGINE_DESCRIBE(ScreenEffectConfiguration) {
 
 CustomScreenEffectPass::CustomScreenEffectPass(const ScreenEffectConfiguration& configuration,
                                                MaterialPtr mat)
-    : RenderPass(configuration.renderPassEvent), _configuration(configuration), _mat(std::move(mat)) {}
+    : RenderPass(configuration.renderPassEvent),
+      _configuration(configuration),
+      _mat(std::move(mat)) {}
 
 void CustomScreenEffectPass::Execute(RenderContext& context, const RenderingData& data) {
-  if (_mat && _configuration.enable) SubmitRender(*this, _configuration.renderPassName, context, data);
+  if (_mat && _configuration.enable)
+    SubmitRender(*this, _configuration.renderPassName, context, data);
 }
 
 void CustomScreenEffectPass::Render(CommandBuffer& cmd, const RenderingData& data) {
@@ -30,7 +33,8 @@ ENGINE_DESCRIBE(CustomScreenEffectRenderFeature) {
 }
 
 void CustomScreenEffectRenderFeature::Create() {
-  _customScreenEffectPass = std::make_unique<CustomScreenEffectPass>(screenEffectConfiguration, blitMat);
+  _customScreenEffectPass =
+      std::make_unique<CustomScreenEffectPass>(screenEffectConfiguration, blitMat);
 }
 
 void CustomScreenEffectRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {

@@ -99,8 +99,10 @@ void MapDOFPass::Execute(RenderContext& context, const RenderingData& data) {
 void MapDOFPass::Render(CommandBuffer& cmd, const RenderingData& data) {
   const MapDofVolume& volume = *_mapDofVolume;
   const FrameTarget sharp{"MapDofTempRT", Format::DefaultHdr};
-  const FrameTarget blurred{"destination0", Format::DefaultHdr, Filter::Bilinear, *volume.DownSampe};
-  const FrameTarget halfway{"destination1", Format::DefaultHdr, Filter::Bilinear, *volume.DownSampe};
+  const FrameTarget blurred{"destination0", Format::DefaultHdr, Filter::Bilinear,
+                            *volume.DownSampe};
+  const FrameTarget halfway{"destination1", Format::DefaultHdr, Filter::Bilinear,
+                            *volume.DownSampe};
 
   _mat->Set("_CameraSize", data.camera.orthographicSize);
   SetParam();
@@ -163,11 +165,13 @@ ENGINE_DESCRIBE(PostEffectProperties) { ENGINE_FIELDS(enable, renderPassEvent, m
 
 ENGINE_DESCRIBE(FinalPostRenderFeature) {
   ENGINE_FIELDS(scanEffectProperties, transferStageProperties, retroFilterProperties,
-                battleFlashProperties, mapDofProperties, stageEffectProperties, underWaterProperties);
+                battleFlashProperties, mapDofProperties, stageEffectProperties,
+                underWaterProperties);
 }
 
 void FinalPostRenderFeature::Create() {
-  _scanEffectPass = std::make_unique<ScanEffectPass>(scanEffectProperties.mat, scanEffectProperties.renderPassEvent);
+  _scanEffectPass = std::make_unique<ScanEffectPass>(scanEffectProperties.mat,
+                                                     scanEffectProperties.renderPassEvent);
   _transferStagePass = MakePass<TransferStagePass>(transferStageProperties);
   _retroFilterPass = MakePass<RetroFilterPass>(retroFilterProperties);
   _battleFlashPass = MakePass<BattleFlashPass>(battleFlashProperties);

@@ -10,7 +10,8 @@
 
 class ScanEffectPass : public engine::RenderPass {
  public:
-  ScanEffectPass(MaterialPtr mat, engine::RenderPassEvent evt) : RenderPass(evt), _mat(std::move(mat)) {}
+  ScanEffectPass(MaterialPtr mat, engine::RenderPassEvent evt)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void SetUp(engine::TargetId source) { m_source = std::move(source); }
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
@@ -27,7 +28,8 @@ class TransferStagePass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "TransferStagePass";
 
-  TransferStagePass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  TransferStagePass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -42,7 +44,8 @@ class RetroFilterPass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "RetroFilterPass";
 
-  RetroFilterPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  RetroFilterPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -57,7 +60,8 @@ class BattleFlashPass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "BattleFlashPass";
 
-  BattleFlashPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  BattleFlashPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -71,7 +75,8 @@ class BattleFlashPass : public engine::RenderPass {
 /// The material's passes 0 and 1 blur, and pass 2 mixes the sharp picture back in.
 class MapDOFPass : public engine::RenderPass {
  public:
-  MapDOFPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  MapDOFPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -85,7 +90,8 @@ class MapDOFPass : public engine::RenderPass {
 
 class StageEffectPass : public engine::RenderPass {
  public:
-  StageEffectPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  StageEffectPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -98,7 +104,8 @@ class StageEffectPass : public engine::RenderPass {
 
 class UnderWaterPass : public engine::RenderPass {
  public:
-  UnderWaterPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  UnderWaterPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

@@ -9,7 +9,8 @@ ENGINE_DESCRIBE(ScanEffectVolume) {
 }
 
 ENGINE_DESCRIBE(TransferStageVolume) {
-  ENGINE_FIELDS(Enable, _WaveProgress, _WaveRadius, _WaveStrength, _Amplitude, _WaveWidth, _WaveIntensity);
+  ENGINE_FIELDS(Enable, _WaveProgress, _WaveRadius, _WaveStrength, _Amplitude, _WaveWidth,
+                _WaveIntensity);
 }
 
 ENGINE_DESCRIBE(RetroFilterVolume) { ENGINE_FIELDS(Enable, _Intensity); }

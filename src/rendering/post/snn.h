@@ -19,7 +19,8 @@ class SNNRenderPass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "SNNRenderPass";
 
-  SNNRenderPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), mat(std::move(mat)) {}
+  SNNRenderPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

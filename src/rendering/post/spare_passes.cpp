@@ -10,8 +10,8 @@ ENGINE_DESCRIBE(ChineseInkProperties) {
   ENGINE_FIELDS(_renderPassEvent, _snnMat, _edgeDetectingMat, _fastSurfaceBlurMat);
 }
 
-ChineseInkPass::ChineseInkPass(RenderPassEvent evt, MaterialPtr snnMat, MaterialPtr edgeDetectingMat,
-                               MaterialPtr fastSurfaceBlurMat)
+ChineseInkPass::ChineseInkPass(RenderPassEvent evt, MaterialPtr snnMat,
+                               MaterialPtr edgeDetectingMat, MaterialPtr fastSurfaceBlurMat)
     : RenderPass(evt),
       _snnMat(std::move(snnMat)),
       _edgeDetectingMat(std::move(edgeDetectingMat)),
@@ -89,7 +89,8 @@ void RenderMaskPass::Execute(RenderContext& context, const RenderingData& data) 
 }
 
 void RenderMaskPass::Render(CommandBuffer& cmd, const RenderingData& data) {
-  BlitThrough(cmd, data, *scanEffectMaskMat, {"MaskRTTemp", Format::Default, Filter::Point}, m_source);
+  BlitThrough(cmd, data, *scanEffectMaskMat, {"MaskRTTemp", Format::Default, Filter::Point},
+              m_source);
 }
 
 ENGINE_DESCRIBE(FilterSettings) { ENGINE_FIELDS(renderQueueType, layerMask, renderingLayerMask); }

@@ -57,7 +57,8 @@ class FishEyePass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "FishEyePass";
 
-  FishEyePass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _fishEyeMat(std::move(mat)) {}
+  FishEyePass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _fishEyeMat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -79,7 +80,8 @@ class MapFilterVolume : public engine::VolumeComponent {
 
 class MapFilterPass : public engine::RenderPass {
  public:
-  MapFilterPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _mat(std::move(mat)) {}
+  MapFilterPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
@@ -106,7 +108,8 @@ class OutlinePass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "OutlinePass";
 
-  OutlinePass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), _outlineMat(std::move(mat)) {}
+  OutlinePass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), _outlineMat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

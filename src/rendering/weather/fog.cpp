@@ -26,7 +26,8 @@ void DrawFog(CommandBuffer& cmd, const RenderingData& data, const Material& fog,
 }  // namespace
 
 ENGINE_DESCRIBE(FogVolume) {
-  ENGINE_FIELDS(Enable, HeightFogDensity, FogColor, FogXSpeed, FogYSpeed, NoiseAmount, DepthFogDensity, HeightMap);
+  ENGINE_FIELDS(Enable, HeightFogDensity, FogColor, FogXSpeed, FogYSpeed, NoiseAmount,
+                DepthFogDensity, HeightMap);
 }
 
 void FogRenderPass::Execute(RenderContext& context, const RenderingData& data) {
@@ -54,7 +55,8 @@ void FogRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
 }
 
 ENGINE_DESCRIBE(SceneFogVolume) {
-  ENGINE_FIELDS(Enable, renderPassEvent, HeightFogDensity, FogColor, FogXSpeed, FogYSpeed, NoiseAmount, FogStart, FogEnd, DisturbStrength);
+  ENGINE_FIELDS(Enable, renderPassEvent, HeightFogDensity, FogColor, FogXSpeed, FogYSpeed,
+                NoiseAmount, FogStart, FogEnd, DisturbStrength);
 }
 
 SceneFogRenderPass::SceneFogRenderPass(RenderPassEvent, MaterialPtr mat) : fogMat(std::move(mat)) {

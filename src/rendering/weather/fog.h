@@ -24,7 +24,8 @@ class FogVolume : public engine::VolumeComponent {
 
 class FogRenderPass : public engine::RenderPass {
  public:
-  FogRenderPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), fogMat(std::move(mat)) {}
+  FogRenderPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), fogMat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

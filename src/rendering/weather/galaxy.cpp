@@ -19,7 +19,8 @@ void GalaxyPass::Execute(RenderContext& context, const RenderingData& data) {
 
 void GalaxyPass::Render(CommandBuffer& cmd, const RenderingData& data) {
   SetParams();
-  BlitThrough(cmd, data, *fullScreenGalaxyMat, {"galaxy tempRT", Format::Default, Filter::Point}, m_source);
+  BlitThrough(cmd, data, *fullScreenGalaxyMat, {"galaxy tempRT", Format::Default, Filter::Point},
+              m_source);
 }
 
 void GalaxyPass::SetParams() {

@@ -35,7 +35,8 @@ class GalaxyVolume : public engine::VolumeComponent {
 class GalaxyPass : public engine::RenderPass {
  public:
   explicit GalaxyPass(MaterialPtr mat)
-      : RenderPass(engine::RenderPassEvent::BeforeTransparents), fullScreenGalaxyMat(std::move(mat)) {}
+      : RenderPass(engine::RenderPassEvent::BeforeTransparents),
+        fullScreenGalaxyMat(std::move(mat)) {}
 
   void SetUp(engine::TargetId source) { m_source = std::move(source); }
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;

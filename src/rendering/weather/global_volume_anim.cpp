@@ -14,7 +14,8 @@ void Force(BoolParameter& enable, bool on) {
 }  // namespace
 
 ENGINE_DESCRIBE(GlobalVolumeAnim) {
-  ENGINE_FIELDS(dissolveValue, rotateY, Alpha, FocusPower, rainScreenMat, rainAlpha, rainSpeed, rainBlur, rainEnabled, galaxyEnabled);
+  ENGINE_FIELDS(dissolveValue, rotateY, Alpha, FocusPower, rainScreenMat, rainAlpha, rainSpeed,
+                rainBlur, rainEnabled, galaxyEnabled);
   type.Method("EnableRainScreenEffect", &Self::EnableRainScreenEffect);
   type.Method("DisableRainScreenEffect", &Self::DisableRainScreenEffect);
   type.Method("EnableGalaxyEffect", &Self::EnableGalaxyEffect);

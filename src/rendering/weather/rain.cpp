@@ -25,12 +25,18 @@ void RainScreenPass::Execute(RenderContext& context, const RenderingData& data) 
 
 void RainScreenPass::Render(CommandBuffer& cmd, const RenderingData& data) {
   BlitThrough(cmd, data, *mat,
-              {.name = "RainScreenTempRT", .format = Format::DefaultHdr, .filter = Filter::Point, .divisor = 2, .depthBits = 24});
+              {.name = "RainScreenTempRT",
+               .format = Format::DefaultHdr,
+               .filter = Filter::Point,
+               .divisor = 2,
+               .depthBits = 24});
 }
 
 ENGINE_DESCRIBE(WeatherRenderFeature) { ENGINE_FIELDS(evt, rainMat, renderCamera); }
 
-void WeatherRenderFeature::Create() { _rainScreenPass = std::make_unique<RainScreenPass>(evt, rainMat); }
+void WeatherRenderFeature::Create() {
+  _rainScreenPass = std::make_unique<RainScreenPass>(evt, rainMat);
+}
 
 void WeatherRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (IsOn(_rainScreenVolume) && data.cameraName() == renderCamera) queue.Enqueue(*_rainScreenPass);
@@ -38,7 +44,9 @@ void WeatherRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data
 
 ENGINE_DESCRIBE(RainScreenRenderFeature) {}
 
-ENGINE_DESCRIBE(Rain) { ENGINE_FIELDS(mat, baseTile, tile, cellNum, tileOffset, tilePosOffset, start); }
+ENGINE_DESCRIBE(Rain) {
+  ENGINE_FIELDS(mat, baseTile, tile, cellNum, tileOffset, tilePosOffset, start);
+}
 
 void Rain::OnStart() {
   const auto cells = static_cast<std::size_t>(std::int64_t{cellNum} * cellNum);

@@ -19,7 +19,8 @@ class RainScreenVolume : public engine::VolumeComponent {
 
 class RainScreenPass : public engine::RenderPass {
  public:
-  RainScreenPass(engine::RenderPassEvent evt, MaterialPtr rainMat) : RenderPass(evt), mat(std::move(rainMat)) {}
+  RainScreenPass(engine::RenderPassEvent evt, MaterialPtr rainMat)
+      : RenderPass(evt), mat(std::move(rainMat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
