@@ -32,13 +32,13 @@ void ShowCategory(TypeObjClass& row, const Categories::Entry& category) {
 void CreatTemp::typeSetBtnHandler() {
   if (!isCreatType->value()) return;
   initTypePanel();
-  OpenTypePanel(TypePanelKind::Categories, "分类");
+  OpenTypePanel(TypePanelKind::Categories, "分类：编号、名称");
 }
 
 void CreatTemp::childTypeSetBtnHandler() {
   if (!isCreatChildType->value()) return;
   initChildTypePanel();
-  OpenTypePanel(TypePanelKind::SubCategories, "子分类");
+  OpenTypePanel(TypePanelKind::SubCategories, "子分类：所属分类的编号、编号、名称");
 }
 
 void CreatTemp::OpenTypePanel(TypePanelKind kind, std::string title) {

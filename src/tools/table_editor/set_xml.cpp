@@ -86,7 +86,7 @@ void SetXML::OnUpdate() {
 
 void SetXML::init() {
   std::vector<Row> rows;
-  Attempt([&] {
+  const bool read = Attempt([&] {
     const std::string path = tablePath();
     fileTxt->SetText(path);
     file_.Read(path, [&](std::string_view text) {
@@ -98,6 +98,7 @@ void SetXML::init() {
     btnObjHandler(kNoRow);
   }
   showList();
+  if (!read) countTxt->SetText("无法读取");
 }
 
 void SetXML::reInit() {
