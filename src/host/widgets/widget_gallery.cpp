@@ -35,7 +35,8 @@ class WidgetGallery : public SceneComponent {
     for (Button* control : object().GetComponentsInTree<Button>(Inactive::Include)) Watch(*control);
     for (WexaDragHandler* chip : object().GetComponentsInTree<WexaDragHandler>()) {
       chip->OnDragDropReleaseHandler = [this, chip](SceneObject*, const std::any&) {
-        Report(chip->object(), "in " + chip->object().parent()->name());
+        Report(chip->object(),
+               "in " + chip->object().GetComponentAbove<DropContainer>()->object().name());
       };
     }
     PointerListener::Of(*openButton).onClick = [this](SceneObject&) { Fade(1); };

@@ -59,18 +59,14 @@ class GuiColumn {
     }
     const std::size_t index = shown_.size();
     SceneObject& row = BuiltIn()
-                           .Require<Template>(isButton ? "theme/button" : "theme/label")
+                           .Require<Template>(isButton ? "theme/button" : "theme/badge")
                            ->Instantiate(canvas_.get());
     Widget& widget = row.RequireComponent<Widget>();
     widget.SetAnchor(
         {.left = kMargin, .top = kMargin + static_cast<float>(index) * (kRowHeight + 4)});
-    Label& label = *row.GetComponentInTree<Label>();
-    label.SetOverflow(Overflow::Clip);
-    if (isButton) {
+    row.GetComponentInTree<Label>()->SetOverflow(Overflow::Clip);
+    if (isButton)
       PointerListener::Of(row).onClick = [this, index](SceneObject&) { clicked_.insert(index); };
-    } else {
-      label.SetOutline(Color::Black());
-    }
     shown_.push_back({widget, isButton});
   }
 

@@ -52,20 +52,43 @@ void SendClick(const Handle<SceneObject>& object, const PointerEvent& event) {
   Deliver(object, [&](PointerHandler& handler) { handler.OnClick(event); });
 }
 
-/// Whether the user could get at a control with the pointer, if need be after scrolling.
+/// The frontmost widget of all screens at `pixel` that stops the pointer and that `counts`.
+const Widget* FrontWidget(Vec2 pixel, FunctionRef<bool(const Widget&)> counts) {
+  const auto accept = [&](const Widget& widget) { return StopsPointer(widget) && counts(widget); };
+  const Widget* front = nullptr;
+  float frontOrder = 0;
+  for (WidgetRoot* root : WidgetRoot::all()) {
+    if (!root->camera || !root->camera->running()) continue;
+    if (front && root->camera->order < frontOrder) continue;
+    if (const Widget* hit = root->WidgetAt(pixel, accept)) {
+      front = hit;
+      frontOrder = root->camera->order;
+    }
+  }
+  return front;
+}
+
+/// Whether the user could get at some of a control with the pointer, if need be after scrolling.
 bool IsReachable(const PointerHandler& handler) {
   const Widget* widget = handler.object().GetComponent<Widget>();
   if (!handler.running() || !widget || !widget->panel()) return false;
   const SceneObject* target = &handler.object();
-  Vec2 probe = widget->screenRect().center();
+  Rect area = widget->screenRect();
   for (const Panel* panel = widget->panel(); panel; panel = panel->panel()) {
     if (panel->alpha() <= 0) return false;
-    if (!panel->clip || panel->screenRect().Contains(probe)) continue;
+    if (!panel->clip && panel->panel()) continue;
+    area = Intersection(area, panel->screenRect());
+    if (area.width > 1 && area.height > 1) continue;
+    // It is out of view, so the view stands for it; but nothing scrolls the screen itself.
+    if (!panel->panel()) return false;
     target = &panel->object();
-    probe = panel->screenRect().center();
+    area = panel->screenRect();
   }
-  const SceneObject* hit = WidgetInput::ObjectAt(probe);
-  return hit && hit->IsWithin(*target);
+  const Rect inner = Rect::Between(area.min() + 0.5F, area.max() - 0.5F);
+  const Widget* front = FrontWidget(area.center(), [&](const Widget& other) {
+    return other.object().IsWithin(*target) || Encloses(other.screenRect(), inner);
+  });
+  return front && front->object().IsWithin(*target);
 }
 
 void RevealInScrollView(const SceneObject& object) {
@@ -223,19 +246,8 @@ SceneObject* WidgetInput::hovered() { return pointer.hovered(); }
 PointerHandler* WidgetInput::focus() { return focused.get(); }
 
 SceneObject* WidgetInput::ObjectAt(Vec2 pixel, const SceneObject* ignored) {
-  const auto accept = [&](const Widget& widget) {
-    return StopsPointer(widget) && !(ignored && widget.object().IsWithin(*ignored));
-  };
-  const Widget* front = nullptr;
-  float frontOrder = 0;
-  for (WidgetRoot* root : WidgetRoot::all()) {
-    if (!root->camera || !root->camera->running()) continue;
-    if (front && root->camera->order < frontOrder) continue;
-    if (const Widget* hit = root->WidgetAt(pixel, accept)) {
-      front = hit;
-      frontOrder = root->camera->order;
-    }
-  }
+  const Widget* front = FrontWidget(
+      pixel, [&](const Widget& widget) { return !ignored || !widget.object().IsWithin(*ignored); });
   return front ? &front->object() : nullptr;
 }
 
