@@ -1,11 +1,13 @@
-// Makes asset packages out of resource files, and zip archives out of folders.
+// Makes asset packages out of resource files, and the application package and patches out of those.
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
 #include "framework/resources/res_kinds.h"
+#include "host/update/release.h"
 #include "platform/assets/package_builder.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 
 using namespace engine;
@@ -15,6 +17,9 @@ namespace {
 struct Job {
   std::vector<std::string> roots;
   std::vector<std::string> folders;
+  std::vector<std::string> previousRoots;
+  std::string version;
+  std::string appVersion;
   std::string output;
 };
 
@@ -32,15 +37,17 @@ void WritePackages(const Job& job) {
   builder.Write(job.output, QuillFramework::AssetBundleRes::kManifestPackage);
 }
 
-void WriteArchive(const Job& job) {
-  CreateFolder(FolderOf(job.output));
-  ZipWriter archive(job.output);
-  for (const std::string& root : job.roots) {
-    for (const std::string& file : ListFilesBelow(root)) {
-      archive.Add(file, ReadBytes(fmt::format("{}/{}", root, file)));
-    }
-  }
-  archive.Finish();
+Release ReadRelease(const std::vector<std::string>& folders, const std::string& version = {}) {
+  Release release{version};
+  for (const std::string& folder : folders) release.AddFolder(folder);
+  return release;
+}
+
+CLI::App* AddReleaseCommand(CLI::App& app, const char* name, const char* help, Job& job) {
+  CLI::App* command = app.add_subcommand(name, help);
+  command->add_option("--from", job.roots, "folders that make up the resource folder")->required();
+  command->add_option("--version", job.version, "the resource version")->required();
+  return command;
 }
 
 }  // namespace
@@ -58,10 +65,20 @@ int main(int argc, char** argv) {
   packages->add_option("folders", job.folders, "the resource folders to pack")->required();
   packages->callback([&] { WritePackages(job); });
 
-  CLI::App* zip = app.add_subcommand("zip", "write a folder's files as a zip archive");
-  zip->add_option("--from", job.roots, "the folder")->required();
-  zip->add_option("--out", job.output, "the archive")->required();
-  zip->callback([&] { WriteArchive(job); });
+  CLI::App* application =
+      AddReleaseCommand(app, "application", "write the application package", job);
+  application->add_option("--app-version", job.appVersion, "the application's version")->required();
+  application->add_option("--out", job.output, "the package")->required();
+  application->callback([&] {
+    ReadRelease(job.roots, job.version).WriteApplicationPackage(job.output, job.appVersion);
+  });
+
+  CLI::App* patch = AddReleaseCommand(app, "patch", "write a patch and rootConfig.json", job);
+  patch->add_option("--since", job.previousRoots, "the previous version's folders")->required();
+  patch->add_option("--out", job.output, "the patch server's folder")->required();
+  patch->callback([&] {
+    ReadRelease(job.roots, job.version).PublishPatch(ReadRelease(job.previousRoots), job.output);
+  });
 
   try {
     app.parse(argc, argv);

@@ -16,6 +16,8 @@ class AssetBundleRes final : public Res {
 
   // Read on first use and kept. Throws when the main manifest package cannot be read.
   static const engine::PackageManifest& Manifest();
+  // For when its file has been replaced: the next use reads it again.
+  static void ForgetManifest() { mManifest = nullptr; }
 
   bool LoadSync(const engine::TypeInfo& type) override;
   void LoadAsync(const engine::TypeInfo& type) override;

@@ -1,0 +1,280 @@
+#include "host/screens/hot_load.h"
+
+#include "framework/quill_tool.h"
+#include "host/main.h"
+#include "host/screens/screen_fit.h"
+#include "host/update/contained_path.h"
+#include "host/update/download_plan.h"
+#include "host/update/hot_load_manager.h"
+#include "host/update/patch_archive.h"
+#include "platform/base/describe.h"
+#include "platform/base/zip_archive.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+
+using namespace engine;
+using namespace QuillFramework;
+
+namespace DefaultNamespace {
+namespace {
+
+constexpr int kWaitAfterSend = 30;
+constexpr int kWaitAfterWatchdog = 10;
+constexpr int kWatchdogFrames = 10;
+constexpr double kPauseBeforeExtraction = 3;
+
+// One refusal may be down to a stale file. After two, the server is taken to be unable to resume,
+// and cutting its replies would start the package over for ever.
+constexpr int kMostRefusedResumes = 2;
+
+HotLoadManager& State() { return HotLoadManager::Instance(); }
+
+const PatchFile::PatchData& CurrentPackage() {
+  return State().urlPatchFile.data.at(State().CurIdex - 1);
+}
+
+std::string PathOf(const PatchFile::PatchData& package) { return State().TempPath + package.file; }
+
+std::int64_t UnixSeconds() { return static_cast<std::int64_t>(Clock::unixTime()); }
+
+}  // namespace
+
+ENGINE_DESCRIBE(HotLoad) { ENGINE_FIELDS(progressBar, tipLabel1, tipLabel2); }
+
+void HotLoad::OnCreate() {
+  progressBar->SetFillAmount(0);
+  tipLabel1->SetText({});
+  tipLabel2->SetText({});
+  const float onBottomEdge = (object().RequireComponent<Panel>().height() - ScreenHeight()) / 2;
+  transform().SetLocalPosition({transform().localPosition().x, onBottomEdge, 0});
+}
+
+void HotLoad::LoadStart() {
+  HotLoadManager& state = State();
+  const DownloadPlan plan(state.urlPatchFile.data, state.TempPath);
+  state.Count = static_cast<int>(state.urlPatchFile.data.size());
+  state.Size = plan.totalBytes;
+  progressBar->SetFillAmount(0);
+  if (state.CurIdex == 0) {
+    state.CurIdex = plan.resumeNumber;
+    state.CurSize = plan.bytesBeforeResume;
+  }
+
+  const bool isBreakpoint = state.CurIdex != 0;
+  if (isBreakpoint) {
+    Log("从第{}个开始,断点", state.CurIdex);
+  } else {
+    state.CurIdex = 1;
+    Guarded([&] { DeletePatchFile(state.TempPath); });
+    Log("从第1个开始");
+  }
+  DownLoadZip(isBreakpoint);
+}
+
+void HotLoad::DownLoadZip(bool isBreakpoint) {
+  if (State().urlPatchFile.data.empty()) return;
+  _downLoadTime = Clock::realTime();
+  refusedResumes_ = 0;
+  try {
+    StartRoutine(/*isTimeout=*/false, isBreakpoint);
+  } catch (const std::exception& error) {
+    LogError("*****:{}", error.what());
+  }
+}
+
+void HotLoad::StartRoutine(bool isTimeout, bool isBreakpoint) {
+  const PatchFile::PatchData& package = CurrentPackage();
+  routine_ = StartTask(BreakpointResume(package.url, PathOf(package), isTimeout, isBreakpoint));
+}
+
+// Wherever this ends without finishing the package, the watchdog is armed and starts it again.
+FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, bool isTimeout,
+                                    bool isBreakpoint) {
+  for (;; isTimeout = isBreakpoint = false) {
+    const WebReply head = co_await WebHead(loadPath);
+    const std::optional<std::uint64_t> totalLength =
+        head.ok() ? head.contentLength() : std::nullopt;
+    if (!totalLength) {
+      LogError("Zip--BreakpointResume:获取不到资源文件:{}",
+               head.ok() ? "no Content-Length" : head.error);
+      if (isTimeout) co_return;
+      if (!head.ok()) continue;
+      ArmWatchdog(kWaitAfterSend);
+      co_return;
+    }
+    Log("Zip--BreakpointResume:地址：{}，获取大小{}", loadPath, *totalLength);
+
+    const std::uint64_t fileLength = BytesOnDisk(savePath);
+    if (isBreakpoint) State().StartDownSize = fileLength;
+    ShowPackage(fileLength);
+    Log(tipLabel1->text());
+    Log("当前{}目标{}下载0", fileLength, *totalLength);
+
+    Outcome outcome = Outcome::Complete;
+    if (fileLength < *totalLength) outcome = co_await Fetch(loadPath, savePath, *totalLength);
+    if (outcome == Outcome::Complete) co_await FinishPackage(savePath, *totalLength);
+    if (outcome != Outcome::FetchMore) co_return;
+  }
+}
+
+Task<HotLoad::Outcome> HotLoad::Fetch(std::string loadPath, std::string savePath,
+                                      std::uint64_t totalLength) {
+  ArmWatchdog(kWaitAfterSend);
+  CreateFolder(State().TempPath);
+  const std::uint64_t fileLength = BytesOnDisk(savePath);
+  WebOptions options{.url = loadPath, .file = savePath, .resumeAt = fileLength};
+  if (refusedResumes_ < kMostRefusedResumes) options.byteLimit = kBytesPerRequest;
+
+  Request.emplace(std::move(options));
+  while (!Request->done()) {
+    ShowTransfer(Request->bytesKept() + Request->bytesReceived(), totalLength);
+    co_await NextFrame();
+  }
+  if (Request->bytesKept() == 0) State().StartDownSize = 0;
+  const WebReply reply = Request->TakeReply();
+  Request.reset();
+  co_return Judge(reply, savePath, fileLength, totalLength);
+}
+
+HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePath,
+                                std::uint64_t fileLength, std::uint64_t totalLength) {
+  if (reply.result == WebResult::ProtocolError) {
+    Log("{}result:{}---- ,无法下载远程文件", reply.error, NameOf(reply.result));
+  } else if (!reply.ok()) {
+    LogError("Zip--BreakpointResume:下载失败{}", reply.error);
+  }
+
+  if (reply.rangeRefused) {
+    ++refusedResumes_;
+    RemovePath(savePath);
+    State().StartDownSize = 0;
+    return fileLength > 0 ? Outcome::FetchMore : Outcome::Failed;
+  }
+  if (BytesOnDisk(savePath) >= totalLength) return Outcome::Complete;
+  if (reply.cut) return Outcome::FetchMore;
+  if (reply.ok()) LogError("Zip--BreakpointResume:下载失败the reply ended before the file did");
+  return Outcome::Failed;
+}
+
+FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength) {
+  HotLoadManager& state = State();
+  state.CurSize += totalLength;
+  _downTime = 0;
+  const auto seconds = static_cast<float>(SecondsOnPackage());
+  Log("Zip--BreakpointResume:下载成功{}", savePath);
+  Log("Zip--BreakpointResume:下载耗时{}", seconds);
+  co_await Report(static_cast<int>(seconds + 0.5F));
+
+  state.StartDownSize = 0;
+  if (state.CurIdex < state.Count) {
+    ++state.CurIdex;
+    Log("继续下载");
+    LoadStart();
+    co_return;
+  }
+  Log("最后一个，开始解压");
+  progressBar->SetFillAmount(1);
+  tipLabel1->SetText("资源解压中(此过程不消耗流量)");
+  tipLabel2->SetText({});
+  StartTask(UnZip(state.localPath));
+}
+
+FrameTask HotLoad::Report(int downloadTime) {
+  const PatchFile::PatchData& package = CurrentPackage();
+  const auto fetched = static_cast<double>(BytesBeyond(package.size, State().StartDownSize));
+  const std::string json =
+      Json::Object({{"url", package.url}, {"size", fetched}, {"cost", downloadTime}}).Dump();
+  const std::string url = HotLoadManager::GetReportUrl();
+  const WebReply reply = co_await WebPost(url, "application/json", json);
+  if (!reply.ok()) Log(reply.error);
+  LogError("上传热更结果--url:{},json:{}", url, json);
+}
+
+FrameTask HotLoad::UnZip(std::string targetDirectory) {
+  co_await Seconds(kPauseBeforeExtraction);
+  Main::instance->ResLoadClear();
+  const double begun = Clock::realTime();
+
+  HotLoadManager& state = State();
+  for (std::size_t index = 0; index < state.urlPatchFile.data.size(); ++index) {
+    if (!ExtractOrOfferRetry(PathOf(state.urlPatchFile.data[index]), targetDirectory)) co_return;
+    co_await NextFrame();
+    Log("第{}个解压完成", index + 1);
+  }
+
+  Log("Zip--解压耗时：{}", static_cast<float>(Clock::realTime() - begun));
+  Guarded([&] { DeletePatchFile(state.TempPath); });
+  // The editor restarts within this process, and may be given a shorter list then.
+  state.CurIdex = 0;
+  Log("开始重启游戏");
+  co_await NextFrame();
+  Main::instance->OnReStart();
+}
+
+bool HotLoad::ExtractOrOfferRetry(const std::string& zipFile, const std::string& targetDirectory) {
+  const char* question = "资源解压失败，请检查存储空间，是否重试";
+  try {
+    ExtractPatch(zipFile, targetDirectory, State().TempPath);
+    return true;
+  } catch (const ArchiveError& error) {
+    LogError("Zip--解压失败：{}", error.what());
+    Guarded([&] { RemovePath(zipFile); });
+    question = "更新包已损坏，是否重新下载";
+  } catch (const std::exception& error) {
+    LogError("Zip--解压失败：{}", error.what());
+  }
+  Main::instance->ConfirmOrQuit(question, [screen = Handle(object())] {
+    Main::instance->DestroyGO(screen.get());
+    Main::instance->CheckPatchesAgain();
+  });
+  return false;
+}
+
+void HotLoad::OnUpdate() {
+  // Renewed before the test, so that one long frame does not make a running transfer look dead.
+  if (Request) _downTime = UnixSeconds();
+  if (_downTime <= 0 || ++_frameIndex < kWatchdogFrames) return;
+  _frameIndex = 0;
+  if (UnixSeconds() - _downTime <= _waitTime) return;
+
+  ArmWatchdog(kWaitAfterWatchdog);
+  routine_.Stop();
+  LogError("下载超时！！！！！！,重新下载{}:{}", State().CurIdex, PathOf(CurrentPackage()));
+  StartRoutine(/*isTimeout=*/true, /*isBreakpoint=*/false);
+}
+
+void HotLoad::ArmWatchdog(int waitSeconds) {
+  _waitTime = waitSeconds;
+  _downTime = UnixSeconds();
+}
+
+void HotLoad::ShowPackage(std::uint64_t fileLength) {
+  const HotLoadManager& state = State();
+  tipLabel1->SetText(fmt::format("正在更新({}/{})  总进度:{:.2f}M/{:.2f}M", state.CurIdex,
+                                 state.Count, Megabytes(state.CurSize + fileLength),
+                                 Megabytes(state.Size)));
+}
+
+void HotLoad::ShowTransfer(std::uint64_t present, std::uint64_t totalLength) {
+  const double share = static_cast<double>(present) / static_cast<double>(totalLength);
+  const double seconds = SecondsOnPackage();
+  const double speed = seconds > 0 ? Megabytes(present) / seconds : 0;
+  tipLabel2->SetText(
+      fmt::format("下载速度:{:.2f}MB/S  当前补丁下载进度:{:.2f}%", speed, share * 100 + 0.01));
+  progressBar->SetFillAmount(static_cast<float>(share));
+}
+
+double HotLoad::SecondsOnPackage() const { return Clock::realTime() - _downLoadTime; }
+
+void HotLoad::DeletePatchFile(const std::string& path) {
+  if (!FolderExists(path)) return;
+  for (const std::string& name : ListFolder(path)) RemovePath(CombinePath(path, name));
+}
+
+void HotLoad::SaveTempVersion() {
+  QuillTool::WriteFile(ToJson(State().TempVersion).Dump(), State().TempVersionPath);
+}
+
+}  // namespace DefaultNamespace

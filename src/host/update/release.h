@@ -1,0 +1,25 @@
+// The publisher's side of an update: writes the application package and the patches that start-up
+// reads.
+
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/base/bytes.h"
+
+// The content of the resource folder at one version.
+struct Release {
+  // Adds every file below `folder`. A later file replaces an earlier one.
+  void AddFolder(const std::string& folder);
+
+  // Writes a zip archive with the files, their manifest and the marker below "assets/res/".
+  void WriteApplicationPackage(const std::string& path, const std::string& appVersion) const;
+
+  // Writes "VERSION.zip", with the files that differ from `previous`, and the "rootConfig.json"
+  // that vouches for this release's assembly.
+  void PublishPatch(const Release& previous, const std::string& patchFolder) const;
+
+  std::string version;
+  std::map<std::string, engine::Bytes> files;  // By path, without "version.json".
+};
