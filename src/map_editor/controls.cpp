@@ -1,0 +1,36 @@
+#include "map_editor/controls.h"
+
+#include "map_editor/toast.h"
+#include "platform/base/error.h"
+#include "platform/base/text.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/pointer_listener.h"
+#include "platform/ui/text_input.h"
+
+namespace Map {
+
+void BindClick(SceneObject& button, std::function<void()> action) {
+  engine::PointerListener::Of(button).onClick = [action = std::move(action)](SceneObject&) {
+    // A copy, because the action may bind this very button anew.
+    const std::function<void()> running = action;
+    Attempt("", running);
+  };
+}
+
+int ReadNumber(const TextInput& input, std::string_view caption) {
+  if (const std::optional<int> number = engine::ParseInt(input.value())) return *number;
+  throw engine::Error("{}“{}”不是有效的整数", caption, input.value());
+}
+
+void ShowValue(TextInput& input, std::string value) { input.label->SetText(std::move(value)); }
+
+void GrowList(GridLayout& list, const SceneObject& row, int count) {
+  while (list.object().childCount() < count) row.Instantiate(&list.object());
+  list.Reposition();
+}
+
+void ClearChilds(SceneObject& parent) {
+  for (SceneObject* child : parent.children()) child->DestroyNow();
+}
+
+}  // namespace Map

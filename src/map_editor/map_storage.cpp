@@ -1,0 +1,40 @@
+#include "map_editor/map_storage.h"
+
+#include "framework/quill_tool.h"
+#include "map/map_data_manager.h"
+#include "map/map_files.h"
+#include "platform/base/files.h"
+
+namespace Map {
+
+using QuillFramework::QuillTool;
+
+StoredMap ReadMap(const std::string& path) {
+  StoredMap map{.level = LevelOfMapFile(path)};
+  const std::string text = QuillTool::ReadFile(path);
+  map.data = engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
+  if (map.data.UseTexture == 1 || map.data.MapID == 0) map.picturePath = FindBackgroundFile(path);
+  map.backdrop = Backdrop::Load(map.data, map.picturePath);
+  return map;
+}
+
+std::string WriteMap(const MapDataManager& map, int level) {
+  MapSaveData saved = map.ToMapSaveData();
+  saved.UseTexture = map.BgFilePath ? 1 : 0;
+  const std::string mapPath = MapFilePath(map.MapDictionary, level);
+  const std::string picturePath = BackgroundFilePath(map.MapDictionary, level);
+
+  engine::CreateFolder(map.MapDictionary);
+  const bool copiesPicture = map.BgFilePath && !engine::FileExists(picturePath);
+  if (copiesPicture) engine::CopyFile(*map.BgFilePath, picturePath);
+  try {
+    QuillTool::WriteFile(saved.ToFileText(), mapPath);
+  } catch (...) {
+    // A copy is never replaced, so one left here would stick to the next map of this level.
+    if (copiesPicture) engine::RemovePath(picturePath);
+    throw;
+  }
+  return mapPath;
+}
+
+}  // namespace Map

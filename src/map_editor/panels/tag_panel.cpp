@@ -1,0 +1,53 @@
+#include "map_editor/panels/tag_panel.h"
+
+#include "map_editor/controls.h"
+#include "platform/base/describe.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/toggle.h"
+
+namespace Map {
+namespace {
+
+template <class T>
+std::vector<T*> RequireAll(const SceneObject& row) {
+  std::vector<T*> found = row.GetComponentsInTree<T>(engine::Inactive::Include);
+  if (found.empty()) throw engine::Error("{}: the row has no {}", row.path(), T::kTypeName);
+  return found;
+}
+
+}  // namespace
+
+Toggle& TagRow::toggle() const { return row_.child(0).RequireComponent<Toggle>(); }
+Label& TagRow::text() const { return *RequireAll<Label>(row_).front(); }
+Sprite& TagRow::swatch() const { return *sprites().back(); }
+std::vector<Sprite*> TagRow::sprites() const { return RequireAll<Sprite>(row_); }
+
+ENGINE_DESCRIBE(TagPanel) { ENGINE_FIELDS(toggleContent, cleanButton); }
+
+void TagPanel::OnEnable() {
+  BindClick(*cleanButton, [this] { OnCleanAll(); });
+}
+
+SceneObject& TagPanel::rows() const { return toggleContent->object(); }
+
+void TagPanel::GrowTo(int count) { GrowList(*toggleContent, rows().child(0), count); }
+
+void TagPanel::BindRow(int index, int tag, bool on) {
+  Toggle& toggle = row(index).toggle();
+  toggle.SetValue(on);
+  BindClick(toggle.object(), [this, tag] { OnChangeSelect(tag); });
+}
+
+void TagPanel::ListKinds(std::span<const std::string_view> names, Color (*colorOf)(int)) {
+  GrowTo(static_cast<int>(names.size()));
+  for (int kind = 0; const std::string_view name : names) {
+    BindRow(kind, kind, false);
+    row(kind).text().SetText(std::string(name));
+    for (Sprite* sprite : row(kind).sprites()) sprite->SetColor(colorOf(kind).WithAlpha(1));
+    ++kind;
+  }
+}
+
+}  // namespace Map

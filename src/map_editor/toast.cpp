@@ -1,0 +1,32 @@
+#include "map_editor/toast.h"
+
+#include "platform/base/describe.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget_tween.h"
+
+namespace Map {
+
+ENGINE_DESCRIBE(Toast) { ENGINE_FIELDS(mTextToast, mTweenPosition, mTweenAlpha); }
+
+void Toast::InitData(const std::any& uiData) {
+  mTextToast->SetText(std::any_cast<std::string>(uiData));
+  mTweenPosition->ResetToBeginning();
+  mTweenPosition->PlayForward();
+  mTweenAlpha->ResetToBeginning();
+  mTweenAlpha->PlayForward();
+  mTweenPosition->onFinished.Set(*this, [this] { OnFinished(); });
+}
+
+void ShowToast(std::string text) { UIManager::Instance().OpenUI<Toast>(std::move(text)); }
+
+void Attempt(std::string_view failure, engine::FunctionRef<void()> action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    std::string text = std::string(failure) + error.what();
+    engine::LogWarning(text);
+    ShowToast(std::move(text));
+  }
+}
+
+}  // namespace Map

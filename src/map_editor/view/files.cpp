@@ -1,0 +1,115 @@
+// Creating, opening and saving maps. Whatever can fail comes before the current map is touched.
+#include "platform/base/files.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "framework/dialogs/desktop_dialogs.h"
+#include "framework/dialogs/local_dialog.h"
+#include "map/map_files.h"
+#include "map_editor/controls.h"
+#include "map_editor/map_storage.h"
+#include "map_editor/pops/create_pop.h"
+#include "map_editor/pops/number_pops.h"
+#include "map_editor/toast.h"
+#include "map_editor/view/map_editor_view.h"
+#include "platform/base/log.h"
+#include "platform/gfx/texture.h"
+#include "platform/ui/texture_widget.h"
+
+namespace Map {
+namespace {
+
+// False when either is missing.
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code missing;
+  return std::filesystem::equivalent(a, b, missing);
+}
+
+// In seconds. The frame clock will not do: it stands still while a map loads.
+double Stopwatch() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void MapEditorView::OnCreateClicked() { UIManager::Instance().OpenUI<CreatePop>(); }
+
+void MapEditorView::OnCreatePopEnd() {
+  if (map().BgFilePath) engine::Log("图片路径: {}", *map().BgFilePath);
+  const Backdrop backdrop = Backdrop::Load(map(), map().BgFilePath);
+  map().MainLevel = map().SecondLevel = MapDataManager::kUnsavedLevel;
+  map().GridDataDictionary.Clear();
+  map().RegionDataDictionary.clear();
+  ownFile_.clear();
+  if (!backdrop.picture) engine::Log("初始化地图编辑");
+  ShowMap(backdrop);
+}
+
+void MapEditorView::OnOpenClicked() {
+  Attempt("无法打开地图：", [this] {
+    const std::string path = QuillFramework::OpenFileDialog::OpenFile(map().MapDictionary, "json");
+    if (!path.empty()) OpenMap(path);
+  });
+}
+
+void MapEditorView::OpenMap(const std::string& path) {
+  StoredMap stored = ReadMap(path);
+  engine::Log("关卡名:{}", stored.level);
+  engine::Log("MapID: {}", stored.data.MapID);
+  engine::Log("------- BgFilePath:{}", stored.picturePath.value_or(""));
+  loadTime = Stopwatch();
+
+  static_cast<MapData&>(map()) = std::move(stored.data);
+  map().MainLevel = stored.level;
+  map().BgFilePath = stored.picturePath;
+  ownFile_ = path;
+  ShowMap(stored.backdrop);
+  ShowTime("2创建各个子节点");
+}
+
+void MapEditorView::ShowMap(const Backdrop& backdrop) {
+  ClearAllItems();
+  initUIStatus();
+  ClearChilds(*mapBase);
+  bgTexture->SetTexture(backdrop.picture);
+  if (backdrop.scenery) InstantiateBare(*backdrop.scenery, *mapBase);
+  InitMap();
+}
+
+void MapEditorView::OnSaveClicked() {
+  const int level = map().MainLevel;
+  // Another map's file is overwritten only when the user types its number.
+  if (level == MapDataManager::kUnsavedLevel ||
+      !IsSameFile(MapFilePath(map().MapDictionary, level), ownFile_)) {
+    UIManager::Instance().OpenUI<SavePop>();
+    return;
+  }
+  engine::Log("保存成功！,存在 {}/{}.json 直接保存", map().MapDictionary, level);
+  OnSavePopEnd({level, map().SecondLevel});
+}
+
+void MapEditorView::OnSavePopEnd(SavePopData data) {
+  Attempt("保存失败：", [&] {
+    ownFile_ = WriteMap(map(), data.MainLevel);
+    map().MainLevel = data.MainLevel;
+    map().SecondLevel = data.SecondLevel;
+    map().UseTexture = map().BgFilePath ? 1 : 0;
+    ShowToast("保存成功！");
+  });
+}
+
+void MapEditorView::OnOpenFileClicked() {
+  Attempt("无法打开文件夹：", [] {
+    engine::CreateFolder(map().MapDictionary);
+    DesktopDialogs::current().ShowFolder(map().MapDictionary);
+  });
+}
+
+void MapEditorView::ShowTime(std::string_view s) {
+  const double now = Stopwatch();
+  engine::Log("-----{} 耗时:{:.3f}", s, now - loadTime);
+  loadTime = now;
+}
+
+}  // namespace Map
