@@ -8,8 +8,8 @@
 
 #include "map/cell_map.h"
 #include "map/grid_data.h"
-#include "map/text_map.h"
 #include "platform/base/object.h"
+#include "platform/base/text_map.h"
 
 namespace Map {
 
@@ -18,14 +18,14 @@ namespace Map {
 struct RegionData {
   ENGINE_RECORD(RegionData)
 
-  TextMap<int> RefreshCount;
-  TextMap<std::vector<std::string>> RefreshProbability;  // entries are "id_probability"
+  engine::TextMap<int> RefreshCount;
+  engine::TextMap<std::vector<std::string>> RefreshProbability;  // entries are "id_probability"
 
   bool operator==(const RegionData&) const = default;
 };
 
 // Keyed by the region's number, as text.
-using RegionTables = TextMap<RegionData>;
+using RegionTables = engine::TextMap<RegionData>;
 
 struct MapHeader {
   int UseTexture = 0;  // 1: drawn over a background picture; 0: over the template of MapID

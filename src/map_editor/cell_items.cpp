@@ -26,7 +26,9 @@ void SetRegionColor(Color color, int id, SceneObject& item) {
   SetTagColor(color, kRegionAlpha, id, item);
 }
 
-void SetAreaColor(Color color, int id, SceneObject& item) { SetTagColor(color, kTagAlpha, id, item); }
+void SetAreaColor(Color color, int id, SceneObject& item) {
+  SetTagColor(color, kTagAlpha, id, item);
+}
 constexpr auto SetTreasureColor = SetAreaColor, SetPuzzleColor = SetAreaColor;
 
 }  // namespace

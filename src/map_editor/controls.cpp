@@ -19,6 +19,7 @@ void BindClick(SceneObject& button, std::function<void()> action) {
 
 int ReadNumber(const TextInput& input, std::string_view caption) {
   if (const std::optional<int> number = engine::ParseInt(input.value())) return *number;
+  if (input.value().empty()) throw engine::Error("{}不能为空", caption);
   throw engine::Error("{}“{}”不是有效的整数", caption, input.value());
 }
 

@@ -20,7 +20,8 @@ constexpr int64_t kMaxCells = 2'000'000;
 void GridGeometry::CheckSizes(const MapHeader& map) {
   const auto check = [](const char* what, int width, int height) {
     if (std::min(width, height) <= 0 || std::max(width, height) > kMaxSide)
-      throw engine::Error("{}尺寸 {}×{} 无效，宽高须在 1 到 {} 之间", what, width, height, kMaxSide);
+      throw engine::Error("{}尺寸 {}×{} 无效，宽高须在 1 到 {} 之间", what, width, height,
+                          kMaxSide);
   };
   check("方块", map.GridWidth, map.GridHeight);
   check("地图", map.MapWidth, map.MapHeight);

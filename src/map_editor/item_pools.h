@@ -12,7 +12,8 @@ namespace Map {
 class ItemPools {
  public:
   // Parks `num` new copies below `parent`.
-  void CreatePool(const std::string& key, const SceneObject& original, SceneObject& parent, int num);
+  void CreatePool(const std::string& key, const SceneObject& original, SceneObject& parent,
+                  int num);
   // The item that has been parked longest, made active below `parent`. When there is none, a new
   // copy of `original` without a parent.
   SceneObject& GetPoolItem(const std::string& key, const SceneObject& original, SceneObject& parent,

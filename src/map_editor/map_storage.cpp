@@ -12,7 +12,8 @@ using QuillFramework::QuillTool;
 StoredMap ReadMap(const std::string& path) {
   StoredMap map{.level = LevelOfMapFile(path)};
   const std::string text = QuillTool::ReadFile(path);
-  map.data = engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
+  map.data =
+      engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
   if (map.data.UseTexture == 1 || map.data.MapID == 0) map.picturePath = FindBackgroundFile(path);
   map.backdrop = Backdrop::Load(map.data, map.picturePath);
   return map;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/system/process.h"
+#include "platform/system/window.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
   for (const Question::Filter& filter : question.filters) command.push_back(FilterOption(filter));
 
   auto [exitCode, path] = engine::RunProcess(command);
+  // The dialog is another program's window, so ours could still be clicked meanwhile.
+  engine::Window::DropPendingInput();
   if (path.ends_with('\n')) path.pop_back();
   if (exitCode != 0 || path.empty()) return std::nullopt;
   return path;

@@ -60,7 +60,9 @@ void GenerateLineNode::OnLoad() {
   MsgManager::Instance().Send(MsgName::LoadLine, ReadNumber(*loadInput, "路线ID"));
 }
 
-void GenerateLineNode::OnSave() { MsgManager::Instance().Send(MsgName::SaveLine, idInput->value()); }
+void GenerateLineNode::OnSave() {
+  MsgManager::Instance().Send(MsgName::SaveLine, idInput->value());
+}
 
 void GenerateLineNode::OnClean() {
   ClearChilds(uiGrid->object());

@@ -54,7 +54,9 @@ void LandSelectNode::OnEnable() {
   row(0).toggle().SetValue(true);
 }
 
-void LandSelectNode::OnChangeSelect(int tag) { MsgManager::Instance().Send(MsgName::LandChange, tag); }
+void LandSelectNode::OnChangeSelect(int tag) {
+  MsgManager::Instance().Send(MsgName::LandChange, tag);
+}
 
 void LandSelectNode::OnCleanAll() { MsgManager::Instance().Send(MsgName::CleanAllLand); }
 

@@ -70,7 +70,8 @@ std::string CreatePop::Complaint() const {
   if (!bgFilePath) {
     engine::Log("(bgFilePath == String.Empty");
     if (mapIDInput->value().empty()) return "地图ID不能为空";
-    if (mapWidthInput->value().empty() || mapHeightInput->value().empty()) return "地图宽高不得为空";
+    if (mapWidthInput->value().empty() || mapHeightInput->value().empty())
+      return "地图宽高不得为空";
   }
   if (width < minWidth || width > maxWidth)
     return fmt::format("方块的宽度不得小于{}且不得大于{}", minWidth, maxWidth);

@@ -17,7 +17,9 @@ int ReadRequired(const TextInput& input, std::string_view caption, const std::st
 
 }  // namespace
 
-ENGINE_DESCRIBE(TwoNumberPop) { ENGINE_FIELDS(mainLevelInput, secondLevelInput, cancelBtn, sureBtn); }
+ENGINE_DESCRIBE(TwoNumberPop) {
+  ENGINE_FIELDS(mainLevelInput, secondLevelInput, cancelBtn, sureBtn);
+}
 ENGINE_DESCRIBE(SavePop) {}
 ENGINE_DESCRIBE(AddWallPop) {}
 

@@ -41,7 +41,9 @@ RegionTables& Regions() { return MapDataManager::Instance().RegionDataDictionary
 
 }  // namespace
 
-ENGINE_DESCRIBE(RegionPop) { ENGINE_FIELDS(titleLabel, regionRandomContent, sureButton, cancelButton); }
+ENGINE_DESCRIBE(RegionPop) {
+  ENGINE_FIELDS(titleLabel, regionRandomContent, sureButton, cancelButton);
+}
 
 void RegionPop::OnEnable() {
   BindClick(*sureButton, [this] { Confirm(); });
@@ -57,7 +59,8 @@ void RegionPop::InitData(const std::any& uiData) {
 
 void RegionPop::Confirm() {
   // A fault in any kind has to surface before the first one stores its table.
-  for (SceneObject* row : regionRandomContent->children()) row->RequireComponent<RegionRandom>().Read();
+  for (SceneObject* row : regionRandomContent->children())
+    row->RequireComponent<RegionRandom>().Read();
   MsgManager::Instance().Send(MsgName::RegionPopEnd);
   CloseSelf();
 }

@@ -94,7 +94,8 @@ void MapEditorView::OnEnable() {
 }
 
 void MapEditorView::OnDisable() {
-  ForEachMessage([this](MsgName msg, auto on) { MsgManager::Instance().UnRegister(msg, *this, on); });
+  ForEachMessage(
+      [this](MsgName msg, auto on) { MsgManager::Instance().UnRegister(msg, *this, on); });
   for (const Handle<ScrollBar>& bar : {verticalScrollBar, horizontalScrollBar})
     if (bar) bar->onChange.Disconnect(*this);
 }
@@ -160,9 +161,9 @@ void MapEditorView::setContentActive(Tool tool) {
   GenerateLinePrefab->SetActive(tool == Tool::WayLine);
 
   // The tool buttons, in the order of the tools, show which one is current.
-  for (int number = 0; const auto& button : {workButton, landButton, regionButton, fixedPointButton,
-                                             areaButton, treasureButton, puzzleButton,
-                                             generateLineButton})
+  for (int number = 0;
+       const auto& button : {workButton, landButton, regionButton, fixedPointButton, areaButton,
+                             treasureButton, puzzleButton, generateLineButton})
     button->RequireComponent<Toggle>().SetValue(tool == Tool{number++});
 }
 

@@ -25,7 +25,8 @@ void MapEditorView::OnGridSelect(bool press) {
       SelectFixedPoint(key);
     }
   }
-  if (press && GenerateLinePrefab->activeSelf()) MsgManager::Instance().Send(MsgName::AddPoint, key);
+  if (press && GenerateLinePrefab->activeSelf())
+    MsgManager::Instance().Send(MsgName::AddPoint, key);
 }
 
 void MapEditorView::Paint(GridData& cell, Layer layer, int value) {

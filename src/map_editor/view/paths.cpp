@@ -75,7 +75,8 @@ void MapEditorView::AddLine(const std::vector<CellKey>& points) {
       centres.emplace_back(geometry().getCenterPointByWordPoint(node->cell()), 0);
   }
 
-  SceneObject& line = PlaceLine(*engine::BuiltIn().Require<Template>("eff/effPrefab/other/line_red"));
+  SceneObject& line =
+      PlaceLine(*engine::BuiltIn().Require<Template>("eff/effPrefab/other/line_red"));
   line.RequireComponent<engine::LineRenderer>().points = std::move(centres);
   if (_linePrefab) _linePrefab->DestroyNow();
   _linePrefab = line;

@@ -128,8 +128,9 @@ void MapEditorView::StyleTerrain(bool forSnapshot) {
 // `rect` is in pixels of the map. The camera is aimed at it, because the window, to which the map
 // has been fitted, seldom has the map's shape.
 Image MapEditorView::CaptureCamera(Camera& camera, engine::Rect rect) {
-  const auto target = std::make_shared<engine::RenderTexture>(engine::TargetDescriptor{
-      engine::TruncateToInt(rect.width), engine::TruncateToInt(rect.height), engine::Format::Rgba8});
+  const auto target = std::make_shared<engine::RenderTexture>(
+      engine::TargetDescriptor{engine::TruncateToInt(rect.width),
+                               engine::TruncateToInt(rect.height), engine::Format::Rgba8});
   const Transform& frame = bgTexture->transform();
   const auto view =
       engine::Rect::Between(frame.ToWorld(Vec3(rect.min(), 0)), frame.ToWorld(Vec3(rect.max(), 0)));

@@ -152,6 +152,14 @@ void Window::SetMaySleep(bool maySleep) {
   if (isOpen()) maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
+// Releases are kept, or a key that was down when the wait began would seem held for ever.
+void Window::DropPendingInput() {
+  if (!isOpen()) return;
+  SDL_PumpEvents();
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL, SDL_KEYDOWN, SDL_TEXTINPUT})
+    SDL_FlushEvent(type);
+}
+
 void Window::SwapBuffers() { SDL_GL_SwapWindow(state.window); }
 
 }  // namespace engine

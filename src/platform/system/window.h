@@ -39,6 +39,9 @@ class Window {
   static bool maySleep();
   static void SetMaySleep(bool maySleep);
 
+  // Forgets the presses and the typing that piled up while the program was waiting for a dialog.
+  static void DropPendingInput();
+
   // Shows what has been drawn into the window's own framebuffer.
   static void SwapBuffers();
 };

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/table_model/text_map.h"
+#include "platform/base/text_map.h"
 
 namespace tables {
 
-using Categories = TextMap<std::string>;    // Code to label.
-using SubCategories = TextMap<Categories>;  // By the parent category's code.
-using Row = TextMap<std::string>;           // Field name to value, in the template's order.
+using Categories = engine::TextMap<std::string>;    // Code to label.
+using SubCategories = engine::TextMap<Categories>;  // By the parent category's code.
+using Row = engine::TextMap<std::string>;           // Field name to value, in the template's order.
 
 // One field of a template.
 struct TitleVO {

@@ -1,5 +1,5 @@
-// A map from text that keeps the order of insertion, which is also the order in the files. The
-// maps of a table are small (its fields, its categories), so a look-up is a plain search.
+// A map from text that keeps the order of insertion, which is also its order in files. It is meant
+// for few entries: a look-up is a plain search.
 #pragma once
 
 #include <string>
@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
-namespace tables {
+namespace engine {
 
 template <class Value>
 class TextMap {
  public:
+  using key_type = std::string;
+  using mapped_type = Value;
   using Entry = std::pair<std::string, Value>;
 
   TextMap() = default;
@@ -53,8 +55,14 @@ class TextMap {
   auto end() const { return entries_.end(); }
   bool operator==(const TextMap&) const = default;
 
+  void clear() { entries_.clear(); }
+  // For the JSON reader, whose keys are distinct.
+  void insert(typename std::vector<Entry>::const_iterator place, Entry entry) {
+    entries_.insert(place, std::move(entry));
+  }
+
  private:
   std::vector<Entry> entries_;
 };
 
-}  // namespace tables
+}  // namespace engine
