@@ -31,16 +31,19 @@ std::string FeatureTest::Square(const std::vector<std::string>& tags, int layer,
   test::AddResource("shaders/" + shader + ".shader", source);
   return fmt::format(R"({{"layer": {}, "position": [{}, 0, 5], "components": [
       {{"type": "MeshFilter", "mesh": "meshes/quad"}},
-      {{"type": "MeshRenderer", "material": {{"shader": "{}"}}}}]}})", layer, x, shader);
+      {{"type": "MeshRenderer", "material": {{"shader": "{}"}}}}]}})",
+                     layer, x, shader);
 }
 
 void FeatureTest::Load(const Stage& stage) {
   const std::string name = fmt::format("Test{}", ++scenes_);
-  test::AddResource("scenes/" + name + ".json", fmt::format(R"({{"objects": [
+  test::AddResource("scenes/" + name + ".json",
+                    fmt::format(R"({{"objects": [
       {{"name": "{}", "components": [
         {{"type": "Camera", "postProcessing": true, "rendererData": {{"features": [{}]}}}},
         {{"type": "Volume", "profile": {{"components": [{}]}}}}]}},
-      {{"name": "Objects", "children": [{}]}}]}})", stage.camera, stage.features, stage.volumes, stage.objects));
+      {{"name": "Objects", "children": [{}]}}]}})",
+                                stage.camera, stage.features, stage.volumes, stage.objects));
   Scene::LoadNow(name);
   rendererData = Scene::FindComponent<Camera>()->rendererData;
 }
@@ -57,7 +60,8 @@ void FeatureTest::Note(const CommandBuffer& buffer) {
   std::vector<std::string> texts;
   for (const Command& command : buffer.commands()) {
     texts.push_back(ToText(command));
-    if (const auto* set = std::get_if<command::SetTarget>(&command)) drawsIntoCamera_ = set->target.isCamera();
+    if (const auto* set = std::get_if<command::SetTarget>(&command))
+      drawsIntoCamera_ = set->target.isCamera();
     if (const auto* blit = std::get_if<command::Blit>(&command); blit && blit->material)
       blitMaterials_.push_back(blit->material);
   }
@@ -70,7 +74,8 @@ void FeatureTest::Note(const CommandBuffer& buffer) {
 std::vector<ShaderValue> FeatureTest::BlitValues(PropertyId name) const {
   std::vector<ShaderValue> values;
   for (const auto& material : blitMaterials_) {
-    if (const ShaderValue& value = material->values.Get(name); value.isSet()) values.push_back(value);
+    if (const ShaderValue& value = material->values.Get(name); value.isSet())
+      values.push_back(value);
   }
   return values;
 }

@@ -101,19 +101,31 @@ TEST_F(Lighting, MaterialsGetTheirDefaults) {
   camera.transform().SetPosition({1, 2, 3});
   Frame();
   const std::pair<const char*, ShaderValue> expected[] = {
-      {"_Iterations", 3}, {"_maxStepCount", 50}, {"_pixelWidth", 0.1F}, {"_StepLen", 0.1F}, {"_BlurRange", 0.1F},
-      {"_InverseView", camera.cameraToWorld()}, {"_ViewProjectionMatrix", camera.projection() * camera.worldToCamera()},
-      {"_OutlineWidth", 1.0F}, {"_OutlineAlpha", 0.5F}, {"_FocusPower", 0.0F}, {"_FocusDetail", 5},
-      {"_FocusScreenPosition", Vec4(3, 4, 0, 0)}, {"_ReferenceResolutionX", 1334}, {"_Intensity", 0.7F}, {"_StepTime", 16.0F}};
+      {"_Iterations", 3},
+      {"_maxStepCount", 50},
+      {"_pixelWidth", 0.1F},
+      {"_StepLen", 0.1F},
+      {"_BlurRange", 0.1F},
+      {"_InverseView", camera.cameraToWorld()},
+      {"_ViewProjectionMatrix", camera.projection() * camera.worldToCamera()},
+      {"_OutlineWidth", 1.0F},
+      {"_OutlineAlpha", 0.5F},
+      {"_FocusPower", 0.0F},
+      {"_FocusDetail", 5},
+      {"_FocusScreenPosition", Vec4(3, 4, 0, 0)},
+      {"_ReferenceResolutionX", 1334},
+      {"_Intensity", 0.7F},
+      {"_StepTime", 16.0F}};
   for (const auto& [name, value] : expected) EXPECT_TRUE(BlitValues(name).at(0) == value) << name;
 }
 
 TEST_F(Lighting, WithoutTheirMaterialsPassesRecordNothing) {
-  Load({R"({"type": "SSRRenderFeature"}, {"type": "VolumetricLightTutorial"},
+  Load(
+      {R"({"type": "SSRRenderFeature"}, {"type": "VolumetricLightTutorial"},
            {"type": "MeshVolumetricLightRenderFeature", "_cameraName": "CombatCamera"},
            {"type": "ZoomVolumetricLightRenderFeature", "CameraName": "CombatCamera"},
            {"type": "AdditionalVolumetricLightRenderFeature", "_mat": {}, "_combineMat": {}})",
-        R"({"type": "SSRVolume", "Active": true}, {"type": "MeshVolumetricLightVolume", "Enable": true},
+       R"({"type": "SSRVolume", "Active": true}, {"type": "MeshVolumetricLightVolume", "Enable": true},
            {"type": "ZoomVolumetricLightVolume", "Enable": true},
            {"type": "AdditionalVolumetricLightVolume", "Enable": true})"});
   EXPECT_THAT(Frame(), IsEmpty());
@@ -123,7 +135,8 @@ TEST_F(Lighting, EachBlurOfTheAdditionalLightHasItsOwnSize) {
   const auto frameWith = [&](std::string_view settings) {
     Load({R"({"type": "AdditionalVolumetricLightRenderFeature", "_mat": {}, "_combineMat": {},
               "_blurMat": {"shader": "Plain"}})",
-          fmt::format(R"({{"type": "AdditionalVolumetricLightVolume", "Enable": true, {}}})", settings)});
+          fmt::format(R"({{"type": "AdditionalVolumetricLightVolume", "Enable": true, {}}})",
+                      settings)});
     return Frame().at(0);
   };
   frameWith(R"("Iterations": 3, "BlurSpeed": 2)");
@@ -153,14 +166,18 @@ TEST_F(Lighting, TheFirstFiveTaggedLightsAreGatheredOnceUnlessUpdating) {
   for (int i = 1; i <= 7; ++i) {
     objects += fmt::format(R"(, {{"name": "Spot{0}", "tag": "MeshVolumetricLight",
         "position": [{0}, 0, 0], "rotation": [90, 0, 0], "components": [
-          {{"type": "Light", "kind": "Spot", "range": {0}, "color": [1, 0, 0], "intensity": 2}}]}})", i);
+          {{"type": "Light", "kind": "Spot", "range": {0}, "color": [1, 0, 0], "intensity": 2}}]}})",
+                           i);
   }
   Load({.features = R"({"type": "MeshVolumetricLightRenderFeature", "_cameraName": "CombatCamera",
                         "_mat": {"shader": "Plain"}})",
         .volumes = R"({"type": "MeshVolumetricLightVolume", "Enable": true, "Atten": 7})",
         .objects = objects});
-  const auto buffer = [&](const std::string& name) { return BlitValues("_MeshVolumetricLightBuffer" + name).at(0); };
-  EXPECT_THAT(Frame(), ElementsAre(HasSubstr("take MeshVolumetricLightRT 1079x719 DefaultHdr bilinear")));
+  const auto buffer = [&](const std::string& name) {
+    return BlitValues("_MeshVolumetricLightBuffer" + name).at(0);
+  };
+  EXPECT_THAT(Frame(),
+              ElementsAre(HasSubstr("take MeshVolumetricLightRT 1079x719 DefaultHdr bilinear")));
   EXPECT_THAT(BlitFloats("_MeshVolumetricLightCount"), ElementsAre(5));
   EXPECT_THAT(BlitFloats("_InnerRate"), ElementsAre(1));
   EXPECT_EQ(buffer("Col").AsVectors()[0], Vec4(1, 0, 0, 1));

@@ -22,7 +22,8 @@ constexpr int kLayer = 11;  // "Outline"
 
 // Whether the published mask is bright at the world x positions -3, 0, 3 and 6, as in "X..X".
 std::string Marks(PropertyId global) {
-  const auto mask = std::dynamic_pointer_cast<RenderTexture>(ShaderGlobals::Get(global).AsTexture());
+  const auto mask =
+      std::dynamic_pointer_cast<RenderTexture>(ShaderGlobals::Get(global).AsTexture());
   if (!mask) return "not published";
   const Image image = mask->Read();
   const Camera& camera = *Scene::FindComponent<Camera>();
@@ -36,7 +37,8 @@ std::string Marks(PropertyId global) {
 
 std::string AreaFeature(std::string_view global, int layer) {
   return fmt::format(R"({{"type": "CustomAreaRenderFeature", "customAreaConfiguration": {{
-      "renderCameraNameList": ["Map"], "shaderTags": ["Area"], "rtName": "{}", "layerMask": [{}]}}}})", global, layer);
+      "renderCameraNameList": ["Map"], "shaderTags": ["Area"], "rtName": "{}", "layerMask": [{}]}}}})",
+                     global, layer);
 }
 
 TEST_F(Masks, HoldExactlyTheObjectsOfTheirTagAndLayer) {
@@ -46,25 +48,64 @@ TEST_F(Masks, HoldExactlyTheObjectsOfTheirTagAndLayer) {
     const char* global;
     const char* marks;
   } cases[] = {
-      {{R"({"type": "Outline2dMaskRenderFeature"})", "", "obj_mapCamera"}, "Outline2dMask", "_Outline2dMask", "X..."},
-      {{R"({"type": "BloomAreaRenderFeature", "camNameList": ["CombatCamera"]})"}, "BloomArea", "_BloomAreaMask", "XX.."},
+      {{R"({"type": "Outline2dMaskRenderFeature"})", "", "obj_mapCamera"},
+       "Outline2dMask",
+       "_Outline2dMask",
+       "X..."},
+      {{R"({"type": "BloomAreaRenderFeature", "camNameList": ["CombatCamera"]})"},
+       "BloomArea",
+       "_BloomAreaMask",
+       "XX.."},
       {{R"({"type": "CustomIceRenderFeature"})", "", "Map"}, "CustomIce", "_CustomIceMask", "XX.."},
-      {{R"({"type": "CustomMaskRenderFeature"})", "", "Map"}, "RoleGhost", "_RoleGhostMask", "XX.."},
-      {{R"({"type": "HairRenderFeature", "_faceLayer": [11], "_hairLayer": [0]})"}, "FaceBuffer", "_HairMask", "X..."},
-      {{R"({"type": "HairRenderFeature", "_faceLayer": [11], "_hairLayer": [0]})"}, "HairBuffer", "_HairMask", ".X.."},
+      {{R"({"type": "CustomMaskRenderFeature"})", "", "Map"},
+       "RoleGhost",
+       "_RoleGhostMask",
+       "XX.."},
+      {{R"({"type": "HairRenderFeature", "_faceLayer": [11], "_hairLayer": [0]})"},
+       "FaceBuffer",
+       "_HairMask",
+       "X..."},
+      {{R"({"type": "HairRenderFeature", "_faceLayer": [11], "_hairLayer": [0]})"},
+       "HairBuffer",
+       "_HairMask",
+       ".X.."},
       {{AreaFeature("_Area", kLayer), "", "Map"}, "Area", "_Area", "X..."},
-      {{R"({"type": "ToneMappingRenderFeature"})", R"({"type": "ToneMappingVolume", "Enable": true, "Mask": [11]})"}, "AlphaBuffer", "_ToneMappingMask", "X..."},
-      {{R"({"type": "CombatToneMappingRenderFeature"})", R"({"type": "CombatToneMappingVolume", "Enable": true, "Mask": [11]})"}, "CombatAlphaBuffer", "_CombatRoleMask", "X..."},
+      {{R"({"type": "ToneMappingRenderFeature"})",
+        R"({"type": "ToneMappingVolume", "Enable": true, "Mask": [11]})"},
+       "AlphaBuffer",
+       "_ToneMappingMask",
+       "X..."},
+      {{R"({"type": "CombatToneMappingRenderFeature"})",
+        R"({"type": "CombatToneMappingVolume", "Enable": true, "Mask": [11]})"},
+       "CombatAlphaBuffer",
+       "_CombatRoleMask",
+       "X..."},
       {{R"({"type": "FullScreenMaskRenderFeature", "cameraNames": ["CombatCamera"],
-            "maskMat": {"shader": "Masks/StageMask"}})", R"({"type": "GameMaskVolume", "Enable": true, "GameStageLayerMask": -1,
-            "OcclusionLayerMask": [0]})"}, "Lit", "_MaskRT", "X..."},
-      {{R"({"type": "DepthNormalsFeature"})", R"({"type": "SSRVolume", "Active": true})"}, "OnlyNormals", "_CustomCameraNormalsTexture", "XX.."},
-      {{R"({"type": "PlaneReflectionRenderFeature", "Mask": [11]})", R"({"type": "PlaneReflectionVolume", "Enable": true})"}, "Reflection", "_PlaneReflectionTexture", "X..."},
+            "maskMat": {"shader": "Masks/StageMask"}})",
+        R"({"type": "GameMaskVolume", "Enable": true, "GameStageLayerMask": -1,
+            "OcclusionLayerMask": [0]})"},
+       "Lit",
+       "_MaskRT",
+       "X..."},
+      {{R"({"type": "DepthNormalsFeature"})", R"({"type": "SSRVolume", "Active": true})"},
+       "OnlyNormals",
+       "_CustomCameraNormalsTexture",
+       "XX.."},
+      {{R"({"type": "PlaneReflectionRenderFeature", "Mask": [11]})",
+        R"({"type": "PlaneReflectionVolume", "Enable": true})"},
+       "Reflection",
+       "_PlaneReflectionTexture",
+       "X..."},
       {{R"({"type": "ZoomVolumetricLightRenderFeature", "CameraName": "CombatCamera",
-            "mat": {"shader": "Plain"}})", R"({"type": "ZoomVolumetricLightVolume", "Enable": true, "layerMask": [11]})"}, "Lit", "_ZoomVolumetricLightMask", "X..."}};
+            "mat": {"shader": "Plain"}})",
+        R"({"type": "ZoomVolumetricLightVolume", "Enable": true, "layerMask": [11]})"},
+       "Lit",
+       "_ZoomVolumetricLightMask",
+       "X..."}};
   for (const auto& [stage, tag, global, marks] : cases) {
     Stage filled = stage;
-    filled.objects = Square({tag}, kLayer, -3) + "," + Square({tag}, 0, 0) + "," + Square({"Unrelated"}, kLayer, 3);
+    filled.objects = Square({tag}, kLayer, -3) + "," + Square({tag}, 0, 0) + "," +
+                     Square({"Unrelated"}, kLayer, 3);
     Load(filled);
     Frame();
     EXPECT_EQ(Marks(global), marks) << global << " " << tag;

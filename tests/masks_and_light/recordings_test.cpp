@@ -44,8 +44,7 @@ const Recording kRecordings[] = {
      {},
      {"Configure: take Outline2dMask 1079x719 R8 bilinear; target Outline2dMask; clear (0, 0, 0, "
       "1)",
-      "Outline2dPass: publish _Outline2dMask = Outline2dMask",
-      "Clean up: release Outline2dMask"}},
+      "Outline2dPass: publish _Outline2dMask = Outline2dMask", "Clean up: release Outline2dMask"}},
     {"BloomArea",
      R"({"type": "BloomAreaRenderFeature", "camNameList": ["Other", "uicamera"]})",
      "",
@@ -83,8 +82,7 @@ const Recording kRecordings[] = {
       "depth",
       "Renderers FaceBuffer: draw FaceBuffer pass 0",
       "Renderers HairBuffer: draw HairBuffer pass 0",
-      ": begin HairMaskPass; publish _HairMask = hairMask; end",
-      "Clean up: release hairMask"}},
+      ": begin HairMaskPass; publish _HairMask = hairMask; end", "Clean up: release hairMask"}},
     {"AreaDefaults",
      R"({"type": "CustomAreaRenderFeature", "customAreaConfiguration":
          {"renderCameraNameList": ["Other"], "shaderTags": ["One"]}})",
@@ -106,8 +104,7 @@ const Recording kRecordings[] = {
      {{"One", 3}},
      {"Configure: take _AreaHandle 539x359 Rgb565 point depth 16; target _AreaHandle; clear (0, "
       "0, 1, 0) depth",
-      "Renderers Two One: draw One pass 0",
-      "Mine: publish _Mine = _AreaHandle",
+      "Renderers Two One: draw One pass 0", "Mine: publish _Mine = _AreaHandle",
       "Clean up: release _AreaHandle"}},
     {"Tone",
      R"({"type": "ToneMappingRenderFeature"})",
@@ -138,8 +135,7 @@ const Recording kRecordings[] = {
      {{"Flat", 3}},
      {"Configure: take FullScreenMaskHandle 1079x719 Rgba8 point depth 32; target "
       "FullScreenMaskHandle; clear (0, 0, 0, 1) depth",
-      "Renderers Unlit Lit Flat: draw Plain pass 0",
-      "Renderers Unlit Lit Flat: draw Plain pass 1",
+      "Renderers Unlit Lit Flat: draw Plain pass 0", "Renderers Unlit Lit Flat: draw Plain pass 1",
       "Render FullScreenMask Pass: begin Render FullScreenMask Pass; publish _MaskRT = "
       "FullScreenMaskHandle; end",
       "Clean up: release FullScreenMaskHandle"}},
@@ -218,7 +214,8 @@ const Recording kRecordings[] = {
       "Plain pass 0; publish _VolumetricLightMap = tempBlurRT; blit camera -> tempBlurRT1 with "
       "Plain pass 1; publish _VolumetricLightMap = tempBlurRT1; release tempBlurRT; blit camera "
       "-> CombineVolumetricLightRT; blit CombineVolumetricLightRT -> camera with Engine/Copy; "
-      "release AdditionalVolumetricLightRT; release CombineVolumetricLightRT; release tempBlurRT1"}},
+      "release AdditionalVolumetricLightRT; release CombineVolumetricLightRT; release "
+      "tempBlurRT1"}},
     {"MeshLightWithoutLights",
      R"({"type": "MeshVolumetricLightRenderFeature", "_mat": {"shader": "Plain"},
          "_cameraName": "Other"})",
@@ -264,13 +261,15 @@ TEST_P(Recordings, AreMadeForTheirCamerasWhileSwitchedOn) {
     Load({expected.feature, expected.volume, camera, fmt::format("{}", fmt::join(squares, ", "))});
     const bool served = std::count(expected.cameras.begin(), expected.cameras.end(), camera) > 0;
     // Twice, as the clean-up of one frame must leave the pass fit for the next.
-    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Frame(), served ? expected.lines : Texts()) << camera;
+    for (int frame = 0; frame < 2; ++frame)
+      EXPECT_EQ(Frame(), served ? expected.lines : Texts()) << camera;
   }
   if (expected.volume.empty()) return;
   Load({.features = expected.feature, .camera = expected.cameras.front()});
   EXPECT_EQ(Frame(), Texts()) << "without the volume";
 }
 
-INSTANTIATE_TEST_SUITE_P(Features, Recordings, testing::ValuesIn(kRecordings), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Features, Recordings, testing::ValuesIn(kRecordings),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -76,7 +76,8 @@ const ShaderValue& Find(PropertyId id, const DrawInputs& inputs) {
   }
   if (const ShaderValue& value = inputs.material.values.Get(id); value.isSet()) return value;
   // A global main texture would show on every object that has none of its own.
-  if (const ShaderValue& value = ShaderGlobals::Get(id); value.isSet() && id != kMainTex) return value;
+  if (const ShaderValue& value = ShaderGlobals::Get(id); value.isSet() && id != kMainTex)
+    return value;
   return inputs.material.shader->defaults().Get(id);
 }
 

@@ -1,6 +1,5 @@
 #include "rendering/common/mask_drawing.h"
 
-
 using namespace engine;
 
 TargetDescriptor ScaledTarget(const TargetDescriptor& camera, float ratio, Format format) {

@@ -26,5 +26,6 @@ void SceneFeatures::OnEnable() {
 
 void SceneFeatures::OnDisable() {
   for (const auto& feature : std::exchange(activated_, {})) feature->active = false;
-  for (const auto& feature : std::exchange(appended_, {})) std::erase(rendererData_->features, feature);
+  for (const auto& feature : std::exchange(appended_, {}))
+    std::erase(rendererData_->features, feature);
 }

@@ -8,7 +8,8 @@ class BloomAreaRenderPass : public engine::RenderPass {
  public:
   using RenderPass::RenderPass;
 
-  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId bloomAreaHandle, float ratio, engine::Format renderTextureFormat);
+  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId bloomAreaHandle,
+             float ratio, engine::Format renderTextureFormat);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void CleanUpFrame(engine::CommandBuffer& cmd) override;

@@ -1,14 +1,15 @@
 #include "rendering/masks/combat_tone_mapping_mask.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
 ENGINE_DESCRIBE(CombatToneMappingVolume) { ENGINE_FIELDS(Enable, Mask); }
 
-void CombatToneMappingPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle) {
+void CombatToneMappingPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                                  TargetId renderTargetHandle) {
   descriptor = renderTextureDescriptor;
   attachmentHandle = std::move(renderTargetHandle);
 }
@@ -19,10 +20,13 @@ void CombatToneMappingPass::Configure(CommandBuffer& cmd, const TargetDescriptor
 
 void CombatToneMappingPass::Execute(RenderContext& context, const RenderingData&) {
   m_FilteringSettings.layers = *CombatVolume->Mask;
-  DrawMask(context, attachmentHandle, {"CombatToneMappingPass", {m_ShaderTagIds}, m_FilteringSettings, "_CombatRoleMask"});
+  DrawMask(context, attachmentHandle,
+           {"CombatToneMappingPass", {m_ShaderTagIds}, m_FilteringSettings, "_CombatRoleMask"});
 }
 
-void CombatToneMappingPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachmentHandle); }
+void CombatToneMappingPass::CleanUpFrame(CommandBuffer& cmd) {
+  ReleaseHandle(cmd, attachmentHandle);
+}
 
 ENGINE_DESCRIBE(CombatToneMappingRenderFeature) { ENGINE_FIELDS(_evt); }
 

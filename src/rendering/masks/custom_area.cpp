@@ -1,8 +1,8 @@
 #include "rendering/masks/custom_area.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
@@ -13,7 +13,8 @@ ENGINE_DESCRIBE(CustomAreaConfiguration) {
 }
 
 void CustomAreaRenderPass::Configure(CommandBuffer& cmd, const TargetDescriptor& cameraTarget) {
-  TargetDescriptor target = ScaledTarget(cameraTarget, _configuration.ratio, _configuration.renderTextureFormat);
+  TargetDescriptor target =
+      ScaledTarget(cameraTarget, _configuration.ratio, _configuration.renderTextureFormat);
   target.depthBits = _configuration.depthBuffer;
   target.filter = _configuration.filterMode;
   DeclareTemporary(cmd, _handle, target, _configuration.clearColor);
@@ -21,7 +22,8 @@ void CustomAreaRenderPass::Configure(CommandBuffer& cmd, const TargetDescriptor&
 
 void CustomAreaRenderPass::Execute(RenderContext& context, const RenderingData&) {
   _shaderTags.assign(_configuration.shaderTags.begin(), _configuration.shaderTags.end());
-  DrawMask(context, _handle, {.bufferName = _configuration.renderPassName,
+  DrawMask(context, _handle,
+           {.bufferName = _configuration.renderPassName,
             .drawing = {_shaderTags, _configuration.sortingCriteria},
             .filter = {.layers = _configuration.layerMask},
             .globalName = _configuration.rtName});
@@ -31,7 +33,9 @@ void CustomAreaRenderPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd,
 
 ENGINE_DESCRIBE(CustomAreaRenderFeature) { ENGINE_FIELDS(customAreaConfiguration); }
 
-void CustomAreaRenderFeature::Create() { _renderPass = std::make_unique<CustomAreaRenderPass>(customAreaConfiguration); }
+void CustomAreaRenderFeature::Create() {
+  _renderPass = std::make_unique<CustomAreaRenderPass>(customAreaConfiguration);
+}
 
 void CustomAreaRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (!CameraIsListed(data, customAreaConfiguration.renderCameraNameList)) return;

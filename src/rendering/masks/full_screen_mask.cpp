@@ -2,22 +2,30 @@
 
 #include "platform/base/describe.h"
 #include "platform/base/log.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
 ENGINE_DESCRIBE(GameMaskVolume) { ENGINE_FIELDS(Enable, GameStageLayerMask, OcclusionLayerMask); }
 
-FullScreenMaskPass::FullScreenMaskPass(QueueRange renderQueueRange, RenderPassEvent evt, MaterialPtr material)
-    : RenderPass(evt), maskMat(std::move(material)), m_FilteringSettings{renderQueueRange}, m_FilteringOcclusionSettings{renderQueueRange} {}
+FullScreenMaskPass::FullScreenMaskPass(QueueRange renderQueueRange, RenderPassEvent evt,
+                                       MaterialPtr material)
+    : RenderPass(evt),
+      maskMat(std::move(material)),
+      m_FilteringSettings{renderQueueRange},
+      m_FilteringOcclusionSettings{renderQueueRange} {}
 
-void FullScreenMaskPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle) {
-  descriptor = {renderTextureDescriptor.width, renderTextureDescriptor.height, Format::Rgba8, 32, Filter::Point};
+void FullScreenMaskPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                               TargetId renderTargetHandle) {
+  descriptor = {renderTextureDescriptor.width, renderTextureDescriptor.height, Format::Rgba8, 32,
+                Filter::Point};
   attachmentHandle = std::move(renderTargetHandle);
 }
 
-void FullScreenMaskPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) { DeclareTemporary(cmd, attachmentHandle, descriptor); }
+void FullScreenMaskPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
+  DeclareTemporary(cmd, attachmentHandle, descriptor);
+}
 
 void FullScreenMaskPass::Execute(RenderContext& context, const RenderingData&) {
   if (!maskMat) return LogError("材质丢失");

@@ -18,7 +18,8 @@ class GameMaskVolume : public engine::VolumeComponent {
 class FullScreenMaskPass : public engine::RenderPass {
  public:
   // The material's pass 0 draws the stage, and its pass 1 the occluders.
-  FullScreenMaskPass(engine::QueueRange renderQueueRange, engine::RenderPassEvent evt, MaterialPtr material);
+  FullScreenMaskPass(engine::QueueRange renderQueueRange, engine::RenderPassEvent evt,
+                     MaterialPtr material);
 
   void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
@@ -34,7 +35,8 @@ class FullScreenMaskPass : public engine::RenderPass {
   MaterialPtr maskMat;
   engine::FilteringSettings m_FilteringSettings;
   engine::FilteringSettings m_FilteringOcclusionSettings;
-  std::vector<engine::PropertyId> m_ShaderTagIds{engine::kUnlitTag, engine::kLitTag, engine::kFlatTag};
+  std::vector<engine::PropertyId> m_ShaderTagIds{engine::kUnlitTag, engine::kLitTag,
+                                                 engine::kFlatTag};
   StackVolume<GameMaskVolume> _gameMaskVolume;
 };
 

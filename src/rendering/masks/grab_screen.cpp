@@ -2,8 +2,8 @@
 
 #include "platform/base/describe.h"
 #include "platform/system/window.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
@@ -14,19 +14,23 @@ bool GrabScreenSettings::Lists(const RenderingData& data) const {
 }
 
 GrabScreenPass::GrabScreenPass(RenderPassEvent evt, const GrabScreenSettings& settings)
-    : RenderPass(evt), _settings(&settings),
-      _grabScreenRT(std::make_shared<RenderTexture>(ScaledTarget({Window::width(), Window::height()}, settings.ratio, Format::Rgba8))) {}
+    : RenderPass(evt),
+      _settings(&settings),
+      _grabScreenRT(std::make_shared<RenderTexture>(
+          ScaledTarget({Window::width(), Window::height()}, settings.ratio, Format::Rgba8))) {}
 
 GrabScreenPass::~GrabScreenPass() { ShaderGlobals::Forget(*_grabScreenRT); }
 
-void GrabScreenPass::SetUp(const GrabScreenSettings& settings, TargetId renderTargetHandle, TargetDescriptor renderTextureDescriptor) {
+void GrabScreenPass::SetUp(const GrabScreenSettings& settings, TargetId renderTargetHandle,
+                           TargetDescriptor renderTextureDescriptor) {
   _settings = &settings;
   attachmentHandle = std::move(renderTargetHandle);
   descriptor = renderTextureDescriptor;
 }
 
 void GrabScreenPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
-  DeclareTemporary(cmd, attachmentHandle, ScaledTarget(descriptor, _settings->ratio, Format::Rgba8));
+  DeclareTemporary(cmd, attachmentHandle,
+                   ScaledTarget(descriptor, _settings->ratio, Format::Rgba8));
 }
 
 void GrabScreenPass::Execute(RenderContext& context, const RenderingData& data) {
@@ -42,7 +46,9 @@ void GrabScreenPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attac
 
 ENGINE_DESCRIBE(GrabScreenRenderFeature) { ENGINE_FIELDS(evt, settings); }
 
-void GrabScreenRenderFeature::Create() { _grabScreenPass = std::make_unique<GrabScreenPass>(evt, settings); }
+void GrabScreenRenderFeature::Create() {
+  _grabScreenPass = std::make_unique<GrabScreenPass>(evt, settings);
+}
 
 void GrabScreenRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (!settings.Lists(data)) return;
@@ -65,7 +71,9 @@ void ClearPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachment
 
 ENGINE_DESCRIBE(ClearGrabScreenRenderFeature) { ENGINE_FIELDS(_evt); }
 
-void ClearGrabScreenRenderFeature::Create() { _clearGrabScreenRenderPass = std::make_unique<ClearPass>(_evt); }
+void ClearGrabScreenRenderFeature::Create() {
+  _clearGrabScreenRenderPass = std::make_unique<ClearPass>(_evt);
+}
 
 void ClearGrabScreenRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (data.cameraName() == kBaseCamera) return;

@@ -20,7 +20,8 @@ class GrabScreenPass : public engine::RenderPass {
   GrabScreenPass(engine::RenderPassEvent evt, const GrabScreenSettings& settings);
   ~GrabScreenPass() override;
 
-  void SetUp(const GrabScreenSettings& settings, engine::TargetId renderTargetHandle, engine::TargetDescriptor renderTextureDescriptor);
+  void SetUp(const GrabScreenSettings& settings, engine::TargetId renderTargetHandle,
+             engine::TargetDescriptor renderTextureDescriptor);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void CleanUpFrame(engine::CommandBuffer& cmd) override;
@@ -58,8 +59,10 @@ class ClearGrabScreenRenderFeature : public engine::RendererFeature {
    public:
     using RenderPass::RenderPass;
 
-    void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle);
-  void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
+    void SetUp(engine::TargetDescriptor renderTextureDescriptor,
+               engine::TargetId renderTargetHandle);
+    void Configure(engine::CommandBuffer& cmd,
+                   const engine::TargetDescriptor& cameraTarget) override;
     void Execute(engine::RenderContext&, const engine::RenderingData&) override {}
     void CleanUpFrame(engine::CommandBuffer& cmd) override;
 

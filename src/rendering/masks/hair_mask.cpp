@@ -12,7 +12,9 @@ void HairPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTa
   attachmentHandle = std::move(renderTargetHandle);
 }
 
-void HairPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) { DeclareTemporary(cmd, attachmentHandle, descriptor); }
+void HairPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
+  DeclareTemporary(cmd, attachmentHandle, descriptor);
+}
 
 void HairPass::Execute(RenderContext& context, const RenderingData&) {
   const auto cmd = CommandBuffer::Take();
@@ -30,7 +32,9 @@ void HairPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachmentH
 
 ENGINE_DESCRIBE(HairRenderFeature) { ENGINE_FIELDS(_evt, _faceLayer, _hairLayer); }
 
-void HairRenderFeature::Create() { _hairPass = std::make_unique<HairPass>(_evt, _faceLayer, _hairLayer); }
+void HairRenderFeature::Create() {
+  _hairPass = std::make_unique<HairPass>(_evt, _faceLayer, _hairLayer);
+}
 
 void HairRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   _hairPass->SetUp(data.descriptor, _hairMaskHandle);

@@ -6,7 +6,8 @@
 
 class HairPass : public engine::RenderPass {
  public:
-  HairPass(engine::RenderPassEvent evt, engine::LayerMask face, engine::LayerMask hair) : RenderPass(evt), faceLayer(face), hairLayer(hair) {}
+  HairPass(engine::RenderPassEvent evt, engine::LayerMask face, engine::LayerMask hair)
+      : RenderPass(evt), faceLayer(face), hairLayer(hair) {}
 
   void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;

@@ -1,8 +1,8 @@
 #include "rendering/masks/map_masks.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
@@ -14,7 +14,8 @@ bool ShowsTheMap(const RenderingData& data) {
 
 }  // namespace
 
-void CustomIceRenderPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle) {
+void CustomIceRenderPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                                TargetId renderTargetHandle) {
   descriptor = ScaledTarget(renderTextureDescriptor, 1, Format::R8);
   attachmentHandle = std::move(renderTargetHandle);
 }
@@ -24,12 +25,17 @@ void CustomIceRenderPass::Configure(CommandBuffer& cmd, const TargetDescriptor&)
 }
 
 void CustomIceRenderPass::Execute(RenderContext& context, const RenderingData&) {
-  DrawMask(context, attachmentHandle, {.bufferName = "Render CustomIceMask Pass", .drawing = {m_ShaderTagIds}, .globalName = "_CustomIceMask"});
+  DrawMask(context, attachmentHandle,
+           {.bufferName = "Render CustomIceMask Pass",
+            .drawing = {m_ShaderTagIds},
+            .globalName = "_CustomIceMask"});
 }
 
 ENGINE_DESCRIBE(CustomIceRenderFeature) { ENGINE_FIELDS(evt); }
 
-void CustomIceRenderFeature::Create() { _customIceRenderPass = std::make_unique<CustomIceRenderPass>(evt); }
+void CustomIceRenderFeature::Create() {
+  _customIceRenderPass = std::make_unique<CustomIceRenderPass>(evt);
+}
 
 void CustomIceRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (!ShowsTheMap(data)) return;
@@ -37,7 +43,8 @@ void CustomIceRenderFeature::AddPasses(PassQueue& queue, const RenderingData& da
   queue.Enqueue(*_customIceRenderPass);
 }
 
-void CustomMaskRenderPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId roleGhostHandle) {
+void CustomMaskRenderPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                                 TargetId roleGhostHandle) {
   descriptor = ScaledTarget(renderTextureDescriptor, 1, Format::Rgba8);
   _roleGhostHandle = std::move(roleGhostHandle);
 }
@@ -47,12 +54,17 @@ void CustomMaskRenderPass::Configure(CommandBuffer& cmd, const TargetDescriptor&
 }
 
 void CustomMaskRenderPass::Execute(RenderContext& context, const RenderingData&) {
-  DrawMask(context, _roleGhostHandle, {.bufferName = "Render CustomMask Pass", .drawing = {{_roleGhostShaderTag}}, .globalName = "_RoleGhostMask"});
+  DrawMask(context, _roleGhostHandle,
+           {.bufferName = "Render CustomMask Pass",
+            .drawing = {{_roleGhostShaderTag}},
+            .globalName = "_RoleGhostMask"});
 }
 
 ENGINE_DESCRIBE(CustomMaskRenderFeature) { ENGINE_FIELDS(evt); }
 
-void CustomMaskRenderFeature::Create() { _customMaskRenderPass = std::make_unique<CustomMaskRenderPass>(evt); }
+void CustomMaskRenderFeature::Create() {
+  _customMaskRenderPass = std::make_unique<CustomMaskRenderPass>(evt);
+}
 
 void CustomMaskRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
   if (!ShowsTheMap(data)) return;

@@ -1,15 +1,16 @@
 #include "rendering/masks/outline_2d_mask.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
 Outline2dMaskPass::Outline2dMaskPass(RenderPassEvent evt, MaterialPtr outlineMat)
     : RenderPass(evt), _outlineMat(std::move(outlineMat)) {}
 
-void Outline2dMaskPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle) {
+void Outline2dMaskPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                              TargetId renderTargetHandle) {
   descriptor = renderTextureDescriptor;
   descriptor.format = Format::R8;
   attachmentHandle = std::move(renderTargetHandle);
@@ -30,7 +31,8 @@ void Outline2dMaskPass::Execute(RenderContext& context, const RenderingData& dat
   if (_outlineMat) {
     _outlineMat->Set("_OutlineWidth", outlineWidth);
     _outlineMat->Set("_OutlineAlpha", outlineAlpha);
-    BlitThrough(*cmd, data, *_outlineMat, {.name = "OutlineRT", .format = Format::Default, .filter = Filter::Point});
+    BlitThrough(*cmd, data, *_outlineMat,
+                {.name = "OutlineRT", .format = Format::Default, .filter = Filter::Point});
   }
   context.Submit(*cmd);
 }

@@ -1,8 +1,8 @@
 #include "rendering/masks/tone_mapping_mask.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
@@ -19,7 +19,8 @@ void ToneMappingPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
 
 void ToneMappingPass::Execute(RenderContext& context, const RenderingData&) {
   m_FilteringSettings.layers = *volume->Mask;
-  DrawMask(context, attachmentHandle, {"ToneMappingPass", {m_ShaderTagIds}, m_FilteringSettings, "_ToneMappingMask"});
+  DrawMask(context, attachmentHandle,
+           {"ToneMappingPass", {m_ShaderTagIds}, m_FilteringSettings, "_ToneMappingMask"});
 }
 
 void ToneMappingPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachmentHandle); }

@@ -1,20 +1,24 @@
 #include "rendering/reflections/depth_normals.h"
 
 #include "platform/base/describe.h"
-#include "rendering/common/mask_drawing.h"
 #include "rendering/common/camera_filter.h"
+#include "rendering/common/mask_drawing.h"
 
 using namespace engine;
 
-DepthNormalsPass::DepthNormalsPass(QueueRange renderQueueRange, LayerMask layerMask, MaterialPtr material)
+DepthNormalsPass::DepthNormalsPass(QueueRange renderQueueRange, LayerMask layerMask,
+                                   MaterialPtr material)
     : depthNormalsMaterial(std::move(material)), m_FilteringSettings{renderQueueRange, layerMask} {}
 
 void DepthNormalsPass::SetUp(TargetDescriptor baseDescriptor, TargetId handle) {
-  _descriptor = {baseDescriptor.width, baseDescriptor.height, Format::Rgba8, kDepthBufferBits, Filter::Point};
+  _descriptor = {baseDescriptor.width, baseDescriptor.height, Format::Rgba8, kDepthBufferBits,
+                 Filter::Point};
   depthAttachmentHandle = std::move(handle);
 }
 
-void DepthNormalsPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) { DeclareTemporary(cmd, depthAttachmentHandle, _descriptor); }
+void DepthNormalsPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
+  DeclareTemporary(cmd, depthAttachmentHandle, _descriptor);
+}
 
 void DepthNormalsPass::Execute(RenderContext& context, const RenderingData&) {
   const auto cmd = CommandBuffer::Take(m_ProfilerTag);
@@ -23,18 +27,22 @@ void DepthNormalsPass::Execute(RenderContext& context, const RenderingData&) {
   context.Submit(*cmd);
   cmd->Reset();
 
-  context.DrawRenderers({{m_ShaderTagId}, DrawOrder::Opaque, depthNormalsMaterial}, m_FilteringSettings);
+  context.DrawRenderers({{m_ShaderTagId}, DrawOrder::Opaque, depthNormalsMaterial},
+                        m_FilteringSettings);
   cmd->Publish("_CustomCameraNormalsTexture", depthAttachmentHandle);
   cmd->EndScope();
   context.Submit(*cmd);
 }
 
-void DepthNormalsPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, depthAttachmentHandle); }
+void DepthNormalsPass::CleanUpFrame(CommandBuffer& cmd) {
+  ReleaseHandle(cmd, depthAttachmentHandle);
+}
 
 ENGINE_DESCRIBE(DepthNormalsFeature) { ENGINE_FIELDS(depthNormalsMaterial); }
 
 void DepthNormalsFeature::Create() {
-  depthNormalsPass = std::make_unique<DepthNormalsPass>(QueueRange(), LayerMask::All(), depthNormalsMaterial);
+  depthNormalsPass =
+      std::make_unique<DepthNormalsPass>(QueueRange(), LayerMask::All(), depthNormalsMaterial);
   depthNormalsPass->SetEvent(RenderPassEvent::AfterTransparents);
 }
 

@@ -7,7 +7,8 @@
 
 class DepthNormalsPass : public engine::RenderPass {
  public:
-  DepthNormalsPass(engine::QueueRange renderQueueRange, engine::LayerMask layerMask, MaterialPtr material);
+  DepthNormalsPass(engine::QueueRange renderQueueRange, engine::LayerMask layerMask,
+                   MaterialPtr material);
 
   void SetUp(engine::TargetDescriptor baseDescriptor, engine::TargetId handle);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;

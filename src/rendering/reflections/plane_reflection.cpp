@@ -7,7 +7,9 @@ using namespace engine;
 
 ENGINE_DESCRIBE(PlaneReflectionVolume) { ENGINE_FIELDS(Enable, ReflectionPlanePos); }
 
-void PlaneReflectionPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle, float ratio, Format renderTextureFormat) {
+void PlaneReflectionPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                                TargetId renderTargetHandle, float ratio,
+                                Format renderTextureFormat) {
   descriptor = renderTextureDescriptor;
   descriptor.format = renderTextureFormat;
   attachmentHandle = std::move(renderTargetHandle);
@@ -30,7 +32,9 @@ void PlaneReflectionPass::Execute(RenderContext& context, const RenderingData&) 
 
 void PlaneReflectionPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachmentHandle); }
 
-ENGINE_DESCRIBE(PlaneReflectionRenderFeature) { ENGINE_FIELDS(_evt, ratio, renderTextureFormat, Mask); }
+ENGINE_DESCRIBE(PlaneReflectionRenderFeature) {
+  ENGINE_FIELDS(_evt, ratio, renderTextureFormat, Mask);
+}
 
 void PlaneReflectionRenderFeature::Create() {
   _planeReflection = std::make_unique<PlaneReflectionPass>(_evt, Mask);

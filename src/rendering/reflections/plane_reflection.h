@@ -17,9 +17,11 @@ class PlaneReflectionVolume : public engine::VolumeComponent {
 class PlaneReflectionPass : public engine::RenderPass {
  public:
   // Keeps the layers that `mask` holds now.
-  PlaneReflectionPass(engine::RenderPassEvent evt, const engine::LayerMaskParameter& mask) : RenderPass(evt), layerMask(*mask) {}
+  PlaneReflectionPass(engine::RenderPassEvent evt, const engine::LayerMaskParameter& mask)
+      : RenderPass(evt), layerMask(*mask) {}
 
-  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle, float ratio, engine::Format renderTextureFormat);
+  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle,
+             float ratio, engine::Format renderTextureFormat);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void CleanUpFrame(engine::CommandBuffer& cmd) override;

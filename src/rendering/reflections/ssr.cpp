@@ -5,11 +5,15 @@
 
 using namespace engine;
 
-ENGINE_DESCRIBE(SSRVolume) { ENGINE_FIELDS(Active, Iterations, MaxStepCount, PixelWidth, StepLen, BlurRange); }
+ENGINE_DESCRIBE(SSRVolume) {
+  ENGINE_FIELDS(Active, Iterations, MaxStepCount, PixelWidth, StepLen, BlurRange);
+}
 
 SSRPass::SSRPass(RenderPassEvent evt, MaterialPtr mat)
-    : RenderPass(evt), SSRMat(std::move(mat)),
-      _ssrRT(std::make_shared<RenderTexture>(TargetDescriptor{Window::width(), Window::height(), Format::R11G11B10, 0, Filter::Bilinear})) {}
+    : RenderPass(evt),
+      SSRMat(std::move(mat)),
+      _ssrRT(std::make_shared<RenderTexture>(TargetDescriptor{
+          Window::width(), Window::height(), Format::R11G11B10, 0, Filter::Bilinear})) {}
 
 SSRPass::~SSRPass() { ShaderGlobals::Forget(*_ssrRT); }
 
@@ -39,9 +43,7 @@ void SSRPass::SetParams(const Camera& camera) {
 
 ENGINE_DESCRIBE(SSRRenderFeature) { ENGINE_FIELDS(_evt, _mat); }
 
-void SSRRenderFeature::Create() {
-  _ssrPass = std::make_unique<SSRPass>(_evt, _mat);
-}
+void SSRRenderFeature::Create() { _ssrPass = std::make_unique<SSRPass>(_evt, _mat); }
 
 void SSRRenderFeature::AddPasses(PassQueue& queue, const RenderingData&) {
   if (IsOn(_ssrVolume)) queue.Enqueue(*_ssrPass);

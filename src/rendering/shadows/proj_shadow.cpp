@@ -24,7 +24,8 @@ void ProjShadow::OnStart() {
 
 void ProjShadow::OnUpdate() {
   GetLightsPos();
-  _projShadowVolume->_ProjLightPosList = {Vec4(light1Pos, lightIntensity1), Vec4(light2Pos, lightIntensity2)};
+  _projShadowVolume->_ProjLightPosList = {Vec4(light1Pos, lightIntensity1),
+                                          Vec4(light2Pos, lightIntensity2)};
 }
 
 void ProjShadow::InitVolume() { _projShadowVolume->_ProjLightPosList.assign(2, Vec4(0)); }

@@ -14,17 +14,20 @@ const PropertyId kShadowTexture = "_ShadowRT";
 ENGINE_DESCRIBE(ProjShadowVolume) { ENGINE_FIELDS(Enable, OnWater, ShadowMask); }
 ENGINE_DESCRIBE(EnvironmentLightVolume) { ENGINE_FIELDS(EnvironmentColor); }
 
-ProjShadowPass::ProjShadowPass(QueueRange renderQueueRange, RenderPassEvent evt, MaterialPtr blurMat)
+ProjShadowPass::ProjShadowPass(QueueRange renderQueueRange, RenderPassEvent evt,
+                               MaterialPtr blurMat)
     : RenderPass(evt), blurMat(std::move(blurMat)), m_FilteringSettings{renderQueueRange} {}
 
-void ProjShadowPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle, float ratio) {
+void ProjShadowPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle,
+                           float ratio) {
   descriptor = ScaledTarget(renderTextureDescriptor, 1, Format::R8);
   attachmentHandle = std::move(renderTargetHandle);
   _ratio = ratio;
 }
 
 void ProjShadowPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
-  DeclareTemporary(cmd, attachmentHandle, ScaledTarget(descriptor, _ratio, Format::R8), Color::White());
+  DeclareTemporary(cmd, attachmentHandle, ScaledTarget(descriptor, _ratio, Format::R8),
+                   Color::White());
 }
 
 void ProjShadowPass::Execute(RenderContext& context, const RenderingData&) {
@@ -53,10 +56,13 @@ void ProjShadowPass::SetGlobals(CommandBuffer& cmd) const {
 
 void ProjShadowPass::DrawShadows(RenderContext& context) {
   m_FilteringSettings.layers = *_shadowVolume->ShadowMask;
-  if (*_shadowVolume->OnWater) return context.DrawRenderers({{"ProjShadowOnWater"}}, m_FilteringSettings);
+  if (*_shadowVolume->OnWater)
+    return context.DrawRenderers({{"ProjShadowOnWater"}}, m_FilteringSettings);
 
   const std::vector<Vec4>& lights = _shadowVolume->_ProjLightPosList;
-  const auto shines = [&](std::size_t light) { return light < lights.size() && lights[light].w > 0; };
+  const auto shines = [&](std::size_t light) {
+    return light < lights.size() && lights[light].w > 0;
+  };
   if (shines(0)) context.DrawRenderers({m_ShaderTagIds}, m_FilteringSettings);
   if (shines(1)) context.DrawRenderers({{"SecondProjShadow"}}, m_FilteringSettings);
 }

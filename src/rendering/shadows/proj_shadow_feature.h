@@ -34,9 +34,11 @@ class EnvironmentLightVolume : public engine::VolumeComponent {
 
 class ProjShadowPass : public engine::RenderPass {
  public:
-  ProjShadowPass(engine::QueueRange renderQueueRange, engine::RenderPassEvent evt, MaterialPtr blurMat);
+  ProjShadowPass(engine::QueueRange renderQueueRange, engine::RenderPassEvent evt,
+                 MaterialPtr blurMat);
 
-  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle, float ratio);
+  void SetUp(engine::TargetDescriptor renderTextureDescriptor, engine::TargetId renderTargetHandle,
+             float ratio);
   void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void CleanUpFrame(engine::CommandBuffer& cmd) override;

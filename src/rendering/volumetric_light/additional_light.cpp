@@ -14,10 +14,17 @@ const PropertyId kBlurred = "tempBlurRT1";
 
 }  // namespace
 
-ENGINE_DESCRIBE(AdditionalVolumetricLightVolume) { ENGINE_FIELDS(Enable, Iterations, DownSampe, BlurSpeed); }
+ENGINE_DESCRIBE(AdditionalVolumetricLightVolume) {
+  ENGINE_FIELDS(Enable, Iterations, DownSampe, BlurSpeed);
+}
 
-AdditionalVolumetricLightPass::AdditionalVolumetricLightPass(RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat, MaterialPtr blurMat)
-    : RenderPass(evt), volumetricLightmat(std::move(mat)), blurMat(std::move(blurMat)), combineMat(std::move(combineMat)) {}
+AdditionalVolumetricLightPass::AdditionalVolumetricLightPass(RenderPassEvent evt, MaterialPtr mat,
+                                                             MaterialPtr combineMat,
+                                                             MaterialPtr blurMat)
+    : RenderPass(evt),
+      volumetricLightmat(std::move(mat)),
+      blurMat(std::move(blurMat)),
+      combineMat(std::move(combineMat)) {}
 
 void AdditionalVolumetricLightPass::Execute(RenderContext& context, const RenderingData& data) {
   if (!volumetricLightmat || !blurMat || !combineMat) return;
@@ -49,12 +56,16 @@ void AdditionalVolumetricLightPass::Blur(CommandBuffer& cmd, const RenderingData
   }
 }
 
-ENGINE_DESCRIBE(AdditionalVolumetricLightRenderFeature) { ENGINE_FIELDS(_evt, _mat, _combineMat, _blurMat); }
+ENGINE_DESCRIBE(AdditionalVolumetricLightRenderFeature) {
+  ENGINE_FIELDS(_evt, _mat, _combineMat, _blurMat);
+}
 
 void AdditionalVolumetricLightRenderFeature::Create() {
-  _additionalVolumetricLightPass = std::make_unique<AdditionalVolumetricLightPass>(_evt, _mat, _combineMat, _blurMat);
+  _additionalVolumetricLightPass =
+      std::make_unique<AdditionalVolumetricLightPass>(_evt, _mat, _combineMat, _blurMat);
 }
 
 void AdditionalVolumetricLightRenderFeature::AddPasses(PassQueue& queue, const RenderingData&) {
-  if (IsOn(_additionalVolumetricLightVolume) && _mat && _combineMat) queue.Enqueue(*_additionalVolumetricLightPass);
+  if (IsOn(_additionalVolumetricLightVolume) && _mat && _combineMat)
+    queue.Enqueue(*_additionalVolumetricLightPass);
 }

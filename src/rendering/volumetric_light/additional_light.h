@@ -21,7 +21,8 @@ class AdditionalVolumetricLightVolume : public engine::VolumeComponent {
 
 class AdditionalVolumetricLightPass : public engine::RenderPass {
  public:
-  AdditionalVolumetricLightPass(engine::RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat, MaterialPtr blurMat);
+  AdditionalVolumetricLightPass(engine::RenderPassEvent evt, MaterialPtr mat,
+                                MaterialPtr combineMat, MaterialPtr blurMat);
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

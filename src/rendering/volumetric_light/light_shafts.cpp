@@ -17,13 +17,18 @@ constexpr int kWideningBlurs = 4;
 
 }  // namespace
 
-ENGINE_DESCRIBE(VolumetricLightTutorial::Setting) { ENGINE_FIELDS(passEvent, shader, intensity, stepTimes, blurRange); }
+ENGINE_DESCRIBE(VolumetricLightTutorial::Setting) {
+  ENGINE_FIELDS(passEvent, shader, intensity, stepTimes, blurRange);
+}
 
-ShaftPass::VolumetricLightTutorialPass(const Setting& setting) : RenderPass(setting.passEvent), setting(setting) {
+ShaftPass::VolumetricLightTutorialPass(const Setting& setting)
+    : RenderPass(setting.passEvent), setting(setting) {
   if (setting.shader) material = std::make_shared<Material>(setting.shader);
 }
 
-void ShaftPass::Configure(CommandBuffer&, const TargetDescriptor& cameraDescriptor) { dsp = cameraDescriptor; }
+void ShaftPass::Configure(CommandBuffer&, const TargetDescriptor& cameraDescriptor) {
+  dsp = cameraDescriptor;
+}
 
 void ShaftPass::Execute(RenderContext& context, const RenderingData& data) {
   if (!material || !data.camera.postProcessing) return;
@@ -43,7 +48,8 @@ void ShaftPass::Execute(RenderContext& context, const RenderingData& data) {
 }
 
 void ShaftPass::Blur(CommandBuffer& cmd) {
-  for (const PropertyId buffer : {buffer01, buffer02}) cmd.TakeTemporary(buffer, DividedTarget(dsp, 2, Format::Rgba8));
+  for (const PropertyId buffer : {buffer01, buffer02})
+    cmd.TakeTemporary(buffer, DividedTarget(dsp, 2, Format::Rgba8));
   material->Set("_BlurRange", 0.0F);
   cmd.Blit(temp, buffer01, *material, kBlurPass);
   for (int i = 1; i <= kWideningBlurs; ++i) {

@@ -25,8 +25,9 @@ class VolumetricLightTutorial : public engine::RendererFeature {
     // The record must outlive the pass.
     explicit VolumetricLightTutorialPass(const Setting& setting);
 
-  void Configure(engine::CommandBuffer& cmd, const engine::TargetDescriptor& cameraTarget) override;
-  void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
+    void Configure(engine::CommandBuffer& cmd,
+                   const engine::TargetDescriptor& cameraTarget) override;
+    void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
 
     engine::TargetId cameraTarget;
 

@@ -16,7 +16,9 @@ void MeshVolumetricLightPass::Render(CommandBuffer& cmd, const RenderingData& da
   if (!IsInit || *_meshVolumetricLightVolume->IsUpdate) SetParams();
   IsInit = true;
   if (spotLights.empty()) return;
-  BlitThrough(cmd, data, *mat, {.name = "MeshVolumetricLightRT", .format = Format::DefaultHdr, .filter = Filter::Bilinear});
+  BlitThrough(
+      cmd, data, *mat,
+      {.name = "MeshVolumetricLightRT", .format = Format::DefaultHdr, .filter = Filter::Bilinear});
 }
 
 void MeshVolumetricLightPass::SetParams() {
@@ -57,5 +59,6 @@ void MeshVolumetricLightRenderFeature::Create() {
 }
 
 void MeshVolumetricLightRenderFeature::AddPasses(PassQueue& queue, const RenderingData& data) {
-  if (_mat && IsOn(_meshVolumetricLightVolume) && data.cameraName() == _cameraName) queue.Enqueue(*_meshVolumetricLightPass);
+  if (_mat && IsOn(_meshVolumetricLightVolume) && data.cameraName() == _cameraName)
+    queue.Enqueue(*_meshVolumetricLightPass);
 }

@@ -18,7 +18,8 @@ class MeshVolumetricLightVolume : public engine::VolumeComponent {
 
 class MeshVolumetricLightPass : public engine::RenderPass {
  public:
-  MeshVolumetricLightPass(engine::RenderPassEvent evt, MaterialPtr mat) : RenderPass(evt), mat(std::move(mat)) {}
+  MeshVolumetricLightPass(engine::RenderPassEvent evt, MaterialPtr mat)
+      : RenderPass(evt), mat(std::move(mat)) {}
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);

@@ -15,20 +15,25 @@ const PropertyId ReferenceResolutionXId = "_ReferenceResolutionX";
 }  // namespace
 
 ENGINE_DESCRIBE(ZoomVolumetricLightVolume) {
-  ENGINE_FIELDS(Enable, focusPower, focusDetail, focusScreenPosition, referenceResolutionX, layerMask);
+  ENGINE_FIELDS(Enable, focusPower, focusDetail, focusScreenPosition, referenceResolutionX,
+                layerMask);
 }
 
-ZoomVolumetricLightPass::ZoomVolumetricLightPass(RenderPassEvent evt, MaterialPtr mat, MaterialPtr maskMat)
+ZoomVolumetricLightPass::ZoomVolumetricLightPass(RenderPassEvent evt, MaterialPtr mat,
+                                                 MaterialPtr maskMat)
     : RenderPass(evt), mat(std::move(mat)), maskMat(std::move(maskMat)) {}
 
-void ZoomVolumetricLightPass::SetUp(TargetDescriptor renderTextureDescriptor, TargetId renderTargetHandle) {
+void ZoomVolumetricLightPass::SetUp(TargetDescriptor renderTextureDescriptor,
+                                    TargetId renderTargetHandle) {
   descriptor = renderTextureDescriptor;
   descriptor.format = Format::Rgba8;
   descriptor.filter = Filter::Point;
   attachmentHandle = std::move(renderTargetHandle);
 }
 
-void ZoomVolumetricLightPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) { DeclareTemporary(cmd, attachmentHandle, descriptor); }
+void ZoomVolumetricLightPass::Configure(CommandBuffer& cmd, const TargetDescriptor&) {
+  DeclareTemporary(cmd, attachmentHandle, descriptor);
+}
 
 void ZoomVolumetricLightPass::Execute(RenderContext& context, const RenderingData& data) {
   if (!mat) return;
@@ -40,11 +45,14 @@ void ZoomVolumetricLightPass::Execute(RenderContext& context, const RenderingDat
   cmd->EndScope();
 
   SetParam();
-  BlitThrough(*cmd, data, *mat, {.name = m_temp, .format = Format::Default, .filter = Filter::Point});
+  BlitThrough(*cmd, data, *mat,
+              {.name = m_temp, .format = Format::Default, .filter = Filter::Point});
   context.Submit(*cmd);
 }
 
-void ZoomVolumetricLightPass::CleanUpFrame(CommandBuffer& cmd) { ReleaseHandle(cmd, attachmentHandle); }
+void ZoomVolumetricLightPass::CleanUpFrame(CommandBuffer& cmd) {
+  ReleaseHandle(cmd, attachmentHandle);
+}
 
 void ZoomVolumetricLightPass::SetParam() {
   const ZoomVolumetricLightVolume& volume = *_zoomVolumetricLightVolume;
