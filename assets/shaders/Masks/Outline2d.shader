@@ -10,8 +10,8 @@ uniform float _OutlineAlpha;
 
 void main() {
   const int kDirections = 12;
-  // A width of 1 is the same share of every screen: 4 pixels in 1280.
-  vec2 reach = _OutlineWidth * _TargetSize.y / 320.0 / _TargetSize.xy;
+  // A width of 1 is the same share of every screen: 6 pixels in 720.
+  vec2 reach = _OutlineWidth * _TargetSize.y / 120.0 / _TargetSize.xy;
   float nearby = 0.0;
   for (int i = 0; i < kDirections; ++i) {
     float angle = radians(360.0) * float(i) / float(kDirections);

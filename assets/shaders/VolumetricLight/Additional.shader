@@ -9,8 +9,8 @@ uniform float _Density;
 
 // Depends on the direction from the light alone, which is what makes a shaft.
 float Dust(vec3 fromLamp) {
-  vec3 direction = normalize(fromLamp);
-  return smoothstep(0.35, 0.8, Noise(direction.xy * 7.0 + direction.z * 2.0 + _Seconds * 0.3));
+  vec2 around = normalize(fromLamp.xy + 1e-5);
+  return smoothstep(0.3, 0.8, Noise(around * 3.5 + normalize(fromLamp).z * 0.5 + _Seconds * 0.3));
 }
 
 vec3 Scattered(ViewRay ray, int lamp) {

@@ -6,8 +6,8 @@ uniform sampler2D _VolumetricLightMap;
 uniform float _BlurSize;
 
 vec4 Blurred(vec2 direction) {
-  // By the camera's size, as the light map's own changes from step to step.
-  vec2 stride = direction * _BlurSize * 3.0 / _TargetSize.xy;
+  // A share of the screen's height, as the light map's own size changes from step to step.
+  vec2 stride = direction * _BlurSize * _TargetSize.y / 400.0 / _TargetSize.xy;
   vec4 sum = vec4(0.0);
   for (int i = -2; i <= 2; ++i)
     sum += float(3 - abs(i)) * texture(_VolumetricLightMap, vUv + stride * float(i));

@@ -24,9 +24,10 @@ void main() {
   float light = 0.0;
   for (int i = 0; i < steps; ++i) {
     vec2 uv = mix(vUv, sun, (float(i) + jitter) / float(steps));
-    if (SeesSky(uv)) light += exp(-5.0 * length((uv - sun) * aspect));
+    if (SeesSky(uv)) light += smoothstep(-0.2, -0.02, -length((uv - sun) * aspect));
   }
-  outColor.rgb = _SunColor * light / float(steps);
+  // Squared, so that a half-hidden sun gives clearly less than an open one.
+  outColor.rgb = _SunColor * pow(light / float(steps), 2.0) * (1.0 + 6.0 * length((vUv - sun) * aspect));
 }
 
 // Four diagonal samples, `_BlurRange` texels out.
@@ -48,5 +49,5 @@ uniform sampler2D _LightTex;
 uniform float _Intensity;
 
 void main() {
-  outColor = WithLight(texture(_MainTex, vUv), 5.0 * _Intensity * texture(_LightTex, vUv).rgb);
+  outColor = WithLight(texture(_MainTex, vUv), 3.0 * _Intensity * texture(_LightTex, vUv).rgb);
 }

@@ -1,7 +1,7 @@
 // Drags "_ZoomVolumetricLightMask" outwards from the focus into rays.
 
 @default _ZoomVolumetricLightMask black
-@default _Strength 5
+@default _Strength 3
 @fragment
 @include noise
 @include light_blend
