@@ -1,0 +1,91 @@
+// The path finder and its nodes.
+#include "map/a_star_road_seeker.h"
+#include "platform/script/binding.h"
+
+using namespace engine;
+using namespace Map;
+using script::Out;
+
+namespace {
+
+using GameNodes = script::Watched<std::unordered_map<std::string, RoadNodePtr>>;
+
+// A seeker over a dictionary that stays the game's. The nodes themselves are shared, so only the
+// index by cell is the host's own, and it is built again only after the dictionary has changed.
+class GameSeeker {
+ public:
+  explicit GameSeeker(GameNodes roadNodes) : roadNodes_(std::move(roadNodes)) {}
+
+  AStarRoadSeeker::Result SeekPath(bool isFly, const RoadNodePtr& start, const RoadNodePtr& target,
+                                   Out<RoadPath> roadNodes) {
+    RoadPath path;
+    const auto result = UpToDate().SeekPath(isFly, start, target, path);
+    roadNodes.Set(path);
+    return result;
+  }
+
+  AStarRoadSeeker::SeekerResult SeekPathWithDebug(bool isFly, const RoadNodePtr& start,
+                                                  const RoadNodePtr& target,
+                                                  Out<RoadPath> roadNodes) {
+    RoadPath path;
+    const auto result = UpToDate().SeekPathWithDebug(isFly, start, target, path);
+    roadNodes.Set(path);
+    return result;
+  }
+
+ private:
+  // The search never asks for a key that is not a cell's, and a null node is as good as none.
+  AStarRoadSeeker& UpToDate() {
+    if (!roadNodes_.TakeChange()) return seeker_;
+    byCell_->Clear();
+    for (const auto& [key, node] : roadNodes_.Read()) {
+      const std::optional<CellKey> cell = CellKey::TryParse(key);
+      if (cell && node) byCell_->TryAdd(*cell, node);
+    }
+    return seeker_;
+  }
+
+  GameNodes roadNodes_;
+  std::shared_ptr<RoadNodeDictionary> byCell_ = std::make_shared<RoadNodeDictionary>();
+  AStarRoadSeeker seeker_{byCell_};
+};
+
+}  // namespace
+
+// A seeker and its nodes may be on any thread, as long as only one search uses them at a time.
+SCRIPT_BINDINGS(Map) {
+  using Result = AStarRoadSeeker::Result;
+  using SeekerResult = AStarRoadSeeker::SeekerResult;
+  api.Namespace("Map");
+
+  api.Class<RoadNode>("RoadNode")
+      .AnyThread()
+      .Constructor()
+      .Field("Cx", &RoadNode::Cx)
+      .Field("Cy", &RoadNode::Cy)
+      .Field("F", &RoadNode::F)
+      .Field("G", &RoadNode::G)
+      .Field("H", &RoadNode::H)
+      .Field("S", &RoadNode::S)
+      .Field("Pass", &RoadNode::Pass)
+      .Field("Parent", &RoadNode::Parent)
+      .Property("HashSetKey", &RoadNode::HashSetKey)
+      .Method("ToString", &RoadNode::ToString);
+
+  api.Class<GameSeeker>("AStarRoadSeeker")
+      .AnyThread()
+      .Constructor<GameNodes>("(roadNodes)")
+      .Method("SeekPath(isFly, startNode, targetNode, roadNodes)", &GameSeeker::SeekPath)
+      .Method("SeekPathWithDebug(isFly, startNode, targetNode, roadNodes)",
+              &GameSeeker::SeekPathWithDebug);
+
+  api.Enum<Result>("AStarRoadSeeker.Result", {{"Unreachable", Result::Unreachable},
+                                              {"Reachable", Result::Reachable},
+                                              {"OutOfStepRange", Result::OutOfStepRange}});
+
+  api.Class<SeekerResult>("AStarRoadSeeker.SeekerResult")
+      .AnyThread()
+      .Field("Time", &SeekerResult::Time)
+      .Field("Step", &SeekerResult::Step)
+      .Field("Result", &SeekerResult::Result);
+}

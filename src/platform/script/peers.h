@@ -1,0 +1,55 @@
+// Identity and lifetime of the host's objects in game code. Each object that game code has seen has
+// one C# instance for each domain, and a peer that ties the two together until that instance is
+// collected.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "platform/script/bound_class.h"
+
+namespace engine::script {
+
+// An object of the host, and what makes it safe to reach later.
+struct HostReference {
+  void* address = nullptr;
+  const TypeKey* key = nullptr;
+  std::shared_ptr<void> keeper;  // keeps it alive, if it is shared
+  Object* guard = nullptr;       // it is gone once this is destroyed
+};
+
+// An asset is kept alive; what the scene owns is only watched.
+HostReference ReferTo(const Object* object);
+inline HostReference ReferTo(const Object& object) { return ReferTo(&object); }
+
+template <class T>
+HostReference ReferTo(const std::shared_ptr<T>& shared) {
+  using Plain = std::remove_const_t<T>;
+  auto* address = const_cast<Plain*>(shared.get());
+  if constexpr (std::is_base_of_v<Object, T>) {
+    Object* object = address;
+    return {object, &typeKey<Object>, std::const_pointer_cast<Plain>(shared), object};
+  } else {
+    return {address, &typeKey<Plain>, std::const_pointer_cast<Plain>(shared)};
+  }
+}
+
+// The instance for an object, of the most derived class that is bound; null for none.
+Slot Wrap(HostReference reference);
+// The same for a part of the object in `owner`, or for a static variable when that slot is empty.
+Slot WrapPart(void* address, const TypeKey& key, const Slot& owner);
+// Makes an instance that game code has created stand for the object.
+Slot Attach(const Slot& instance, HostReference reference);
+
+// The object as the class of `key`. Throws for null, for a destroyed object and for another class.
+void* Unwrap(const Slot& slot, const TypeKey& key);
+// The same with shared ownership; throws for an object that is not shared.
+std::shared_ptr<void> UnwrapShared(const Slot& slot, const TypeKey& key);
+// Whether Unwrap would find its object still there.
+bool IsAlive(const Slot& slot);
+
+// The collector's thread reports an instance that is gone; the main thread lets go of its object.
+void QueueRelease(Peer* peer);
+void ReleaseQueued();
+
+}  // namespace engine::script

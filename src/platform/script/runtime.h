@@ -1,0 +1,53 @@
+// The few operations of the embedded CIL runtime that the script layer is built on. What creates an
+// object does so in the calling thread's current space.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/base/bytes.h"
+#include "platform/script/slot.h"
+
+namespace engine::script::runtime {
+
+struct Space;  // an isolated set of assemblies with static fields of its own
+struct Class;
+struct Library;
+
+// Starts the runtime unless it runs already. The debugging port can only be opened by the first
+// call; it listens on loopback.
+void Start(int debuggingPort = 0);
+// Supplies the body of a method that C# declares as an internal call.
+void Provide(const char* methodName, const void* function);
+
+// Spaces are never unloaded: threads and timers of the game may run in them at any time.
+Space* CreateSpace();
+void SwitchTo(Space* space);
+
+Library* OpenLibrary(Space* space, const std::string& path);
+// A nested class is named "Outer/Inner".
+Class* FindClass(Library* library, const std::string& nameSpace, const std::string& name);
+std::size_t FieldOffset(Class* type, const char* field);
+// A native entry to a static method. It takes one more parameter, which receives an exception.
+void* EntryTo(Class* type, const char* method);
+
+// No constructor runs.
+void* NewObject(Class* type);
+void* NewText(std::string_view utf8);
+std::string ReadText(void* text);
+void* NewBytes(ByteView bytes);
+ByteView ViewBytes(void* bytes);
+void* NewSlots(Class* slotClass, std::size_t count);
+std::span<const Slot> ViewSlots(void* slots);
+void StoreSlot(void* slots, std::size_t index, const Slot& slot);
+
+using Root = std::uint32_t;
+Root NewStrongRoot(void* object);
+Root NewWeakRoot(void* object);
+// Null once a weak root's object has been collected.
+void* TargetOf(Root root);
+void FreeRoot(Root root);
+
+}  // namespace engine::script::runtime
