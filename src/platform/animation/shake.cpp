@@ -61,8 +61,6 @@ Displacement::Displacement(Transform& target) : shared_(SharedOf(target)) {}
 
 Displacement::~Displacement() { Set(Vec3(0)); }
 
-Vec3 Displacement::rest() const { return shared_->rest; }
-
 void Displacement::Set(Vec3 offset) {
   shared_->sum = shared_->sum - offset_ + offset;
   offset_ = offset;

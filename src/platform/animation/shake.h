@@ -17,8 +17,6 @@ class Displacement {
   Displacement(const Displacement&) = delete;
   Displacement& operator=(const Displacement&) = delete;
 
-  // Where the transform was before the first of its present displacements.
-  Vec3 rest() const;
   // Does nothing once the transform is destroyed.
   void Set(Vec3 offset);
 

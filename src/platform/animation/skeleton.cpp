@@ -81,6 +81,11 @@ std::shared_ptr<SkeletonTrackEntry> Skeleton::Current(int track) const {
   return found == tracks_.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<Material> Skeleton::DefaultMaterial() const {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): a figure is unlit and blended, unlike a mesh.
+  return Renderer::DefaultMaterial();
+}
+
 void Skeleton::OnCreate() {
   if (!animation.empty() && !Current(0)) Play(0, animation, loop);
 }

@@ -70,7 +70,7 @@ class Skeleton : public MeshRenderer {
   Signal<SkeletonTrackEntry&, const SkeletonEvent&> eventReached;
 
  private:
-  std::shared_ptr<Material> DefaultMaterial() const override { return Renderer::DefaultMaterial(); }
+  std::shared_ptr<Material> DefaultMaterial() const override;
   void OnCreate() override;
   void OnUpdate() override;
 

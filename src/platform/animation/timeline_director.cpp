@@ -1,6 +1,6 @@
 #include "platform/animation/timeline_director.h"
 
-#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/animation/clip_run.h"
@@ -18,14 +18,11 @@ class TimelineDirector::Run {
     for (const auto& track : timeline_->tracks) {
       if (track) AddTrack(*track);
     }
-    // Where one clip hands over to the next within a frame, the later one has the last word.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.start < b.start; });
   }
 
   void Advance(float deltaTime) {
     for (const TimeSpan& span : playhead_.Advance(deltaTime)) {
-      for (Entry& entry : entries_) Step(entry, span, deltaTime);
+      for (auto& [start, entry] : entries_) Step(entry, span, deltaTime);
       SendClipEvents(timeline_->signals, span, owner_, [this] { return !stopped_; });
     }
   }
@@ -57,7 +54,7 @@ class TimelineDirector::Run {
       Playable& playable = clip->CreatePlayable(graph_, *owner_);
       playable.duration = clip->duration;
       playable.target = target;
-      entries_.push_back({&playable, clip->start});
+      entries_.emplace(clip->start, Entry{&playable, clip->start});
     }
   }
 
@@ -85,7 +82,8 @@ class TimelineDirector::Run {
   Handle<SceneObject> owner_;
   Playhead playhead_;
   TimelineGraph graph_;
-  std::vector<Entry> entries_;
+  // By start: where one clip hands over to the next within a frame, the later has the last word.
+  std::multimap<double, Entry> entries_;
   bool stopped_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
 
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -11,21 +10,6 @@ namespace engine {
 namespace {
 
 enum class Stage { Begin, Stay, End };
-
-using PairKey = std::tuple<const Collider*, const Collider*, bool>;
-
-PairKey KeyOf(const Touch& touch) {
-  const Collider* first = touch.sides[0].collider.get();
-  const Collider* second = touch.sides[1].collider.get();
-  if (std::less<>()(second, first)) std::swap(first, second);
-  return {first, second, touch.trigger};
-}
-
-std::set<PairKey> KeysOf(const std::vector<Touch>& touches) {
-  std::set<PairKey> keys;
-  for (const Touch& touch : touches) keys.insert(KeyOf(touch));
-  return keys;
-}
 
 bool BothEnabled(const Touch& touch) {
   return std::all_of(touch.sides.begin(), touch.sides.end(), [](const Touch::Side& side) {
@@ -69,25 +53,35 @@ void Report(const Touch& touch, Stage stage) {
 
 }  // namespace
 
+Touch::Pair Touch::pair() const {
+  const Collider* first = sides[0].collider.get();
+  const Collider* second = sides[1].collider.get();
+  if (std::less<>()(second, first)) std::swap(first, second);
+  return {first, second, trigger};
+}
+
 template <class Predicate>
 void ContactTracker::EndWhere(const Predicate& ended) {
-  const auto first = std::stable_partition(current_.begin(), current_.end(), std::not_fn(ended));
-  const std::vector<Touch> parted(first, current_.end());
-  current_.erase(first, current_.end());
-  for (const Touch& touch : parted) Report(touch, Stage::End);
+  std::map<std::uint64_t, Touch> parted;
+  for (auto entry = current_.begin(); entry != current_.end();) {
+    const auto& [touch, serial] = entry->second;
+    const bool over = ended(touch);
+    if (over) parted.emplace(serial, touch);
+    entry = over ? current_.erase(entry) : std::next(entry);
+  }
+  for (const auto& [serial, touch] : parted) Report(touch, Stage::End);
 }
 
 void ContactTracker::Update(const std::vector<Touch>& touching) {
-  std::set<PairKey> unreported = KeysOf(touching);
-  EndWhere([&](const Touch& touch) { return !unreported.contains(KeyOf(touch)); });
+  std::set<Touch::Pair> unreported;
+  for (const Touch& touch : touching) unreported.insert(touch.pair());
+  EndWhere([&](const Touch& touch) { return !unreported.contains(touch.pair()); });
   for (const Touch& touch : touching) {
-    const PairKey key = KeyOf(touch);
-    if (!unreported.erase(key) || !BothEnabled(touch)) continue;
-    const auto known = std::find_if(current_.begin(), current_.end(),
-                                    [&key](const Touch& each) { return KeyOf(each) == key; });
-    const Stage stage = known == current_.end() ? Stage::Begin : Stage::Stay;
-    (stage == Stage::Begin ? current_.emplace_back() : *known) = touch;
-    Report(touch, stage);
+    if (!BothEnabled(touch) || !unreported.erase(touch.pair())) continue;
+    const auto [entry, isNew] = current_.try_emplace(touch.pair());
+    if (isNew) entry->second.serial = ++begun_;
+    entry->second.touch = touch;
+    Report(touch, isNew ? Stage::Begin : Stage::Stay);
   }
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/physics/contacts.h"
@@ -9,11 +12,16 @@
 namespace engine {
 
 struct Touch {
+  // The same for all touches of two colliders, whichever way round.
+  using Pair = std::tuple<const Collider*, const Collider*, bool>;
+
   struct Side {
     Handle<Collider> collider;
     // The object of the collider's body; its own when it has none.
     Handle<SceneObject> carrier;
   };
+
+  Pair pair() const;
 
   std::array<Side, 2> sides;
   bool trigger = false;
@@ -34,7 +42,14 @@ class ContactTracker {
   template <class Predicate>
   void EndWhere(const Predicate& ended);
 
-  std::vector<Touch> current_;
+  struct Contact {
+    Touch touch;
+    // Contacts that end together are reported in the order in which they began.
+    std::uint64_t serial = 0;
+  };
+
+  std::map<Touch::Pair, Contact> current_;
+  std::uint64_t begun_ = 0;
 };
 
 }  // namespace engine

@@ -111,6 +111,7 @@ class Outline {
   Outline& operator=(const Outline&) = delete;
 
   static const Outline& Of(b2Fixture& piece) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps user data as an integer.
     return *reinterpret_cast<const Outline*>(piece.GetUserData().pointer);
   }
 

@@ -73,8 +73,8 @@ void ChangeColliderPoints::AppendToClipboard(const Collider* collider, size_t fi
 
 void ChangeColliderPoints::PasteOnto(Collider* collider) const {
   if (!collider) return;
-  std::vector<Vec2> local;
-  for (const Vec2& point : Points) local.emplace_back(transform().ToLocal({point, 0}));
+  std::vector<Vec2> local = Points;
+  for (Vec2& point : local) point = transform().ToLocal({point, 0});
   collider->SetPoints(std::move(local));
 }
 
