@@ -32,7 +32,13 @@ struct Panel::Content {
 };
 
 ENGINE_DESCRIBE(Panel) {
-  ENGINE_FIELDS(clip, sortingLayer, sortingOrder);
+  ENGINE_FIELDS(clip, sortingOrder);
+  type.Property("sortingLayer", &Panel::sortingLayer,
+                [](Panel& panel, std::optional<std::string> name) {
+                  // A wrong name fails the file, instead of every frame.
+                  if (name) SortingLayerRank(*name);
+                  panel.sortingLayer = std::move(name);
+                });
   type.Property("clipOffset", &Panel::clipOffset, &Panel::SetClipOffset);
 }
 

@@ -38,8 +38,6 @@ class PointerHandler : public SceneComponent {
   virtual void OnDragStart(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnDragEnd(const PointerEvent&) {}
-  /// A drag of `dragged` has ended over this object.
-  virtual void OnDrop(SceneObject& /*dragged*/) {}
 
   /// Returns whether it used the wheel; if not, the objects above are asked.
   virtual bool OnWheel(float /*notches*/) { return false; }

@@ -27,6 +27,5 @@ void PointerListener::OnClick(const PointerEvent&) { Call(onClick, object()); }
 void PointerListener::OnDragStart(const PointerEvent&) { Call(onDragStart, object()); }
 void PointerListener::OnDrag(const PointerEvent& event) { Call(onDrag, object(), event.delta); }
 void PointerListener::OnDragEnd(const PointerEvent&) { Call(onDragEnd, object()); }
-void PointerListener::OnDrop(SceneObject& dragged) { Call(onDrop, object(), dragged); }
 
 }  // namespace engine

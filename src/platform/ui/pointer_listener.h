@@ -24,7 +24,6 @@ class PointerListener : public PointerHandler {
   /// `delta` is in pixels.
   std::function<void(SceneObject&, Vec2 delta)> onDrag;
   std::function<void(SceneObject&)> onDragEnd;
-  std::function<void(SceneObject&, SceneObject& dragged)> onDrop;
 
   void OnHover(bool over) override;
   void OnPress(bool pressed, const PointerEvent&) override;
@@ -33,7 +32,6 @@ class PointerListener : public PointerHandler {
   void OnDragStart(const PointerEvent&) override;
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent&) override;
-  void OnDrop(SceneObject& dragged) override;
 };
 
 }  // namespace engine

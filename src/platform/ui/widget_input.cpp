@@ -43,7 +43,6 @@ bool StopsPointer(const Widget& widget) {
 }
 
 void SendPress(const Handle<SceneObject>& object, bool pressed, const PointerEvent& event) {
-  if (object) WidgetInput::onPress.Emit(*object, pressed);
   Deliver(object, [&](PointerHandler& handler) { handler.OnPress(pressed, event); });
 }
 
@@ -182,11 +181,6 @@ class Pointer {
   void Release() {
     const Handle<SceneObject> pressed = std::exchange(pressed_, nullptr);
     const bool carried = dragged_ && slipped_;
-    if (carried) {
-      Deliver(WidgetInput::ObjectAt(position(), dragged_.get()), [&](PointerHandler& handler) {
-        if (dragged_) handler.OnDrop(*dragged_);
-      });
-    }
     SendDrag(&PointerHandler::OnDragEnd);
     dragged_ = nullptr;
     const bool clicked = pressed && !carried && pressed == hovered_;

@@ -13,7 +13,6 @@ class WidgetInput {
   /// Every move, with its distance in pixels.
   static inline Signal<Vec2> onPointerMove;
   /// These come before the object's own handlers.
-  static inline Signal<SceneObject&, bool> onPress;
   static inline Signal<SceneObject&> onClick;
   static inline Signal<SceneObject&, Vec2> onDrag;
 
