@@ -4,7 +4,7 @@
 @fragment
 @include screen_effect
 void main() {
-  float outline = smoothstep(0.2, 0.5, EdgeStrength(vUv, 0.002 / Aspect()));
-  float bright = smoothstep(0.62, 0.7, Brightness(Source(vUv)));
+  float outline = smoothstep(0.3, 0.6, EdgeStrength(vUv, max(0.002 / Aspect(), TexelSize(_MainTex))));
+  float bright = smoothstep(0.8, 0.86, Brightness(Source(vUv)));
   outColor = vec4(vec3(max(outline, bright)), 1.0);
 }
