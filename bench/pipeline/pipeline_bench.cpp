@@ -28,13 +28,15 @@ void ScatterSpritesOfOneAtlas(int count) {
   const auto atlas = std::make_shared<Texture2D>(Image(256, 16, {255, 255, 255, 255}));
   std::vector<std::shared_ptr<SpriteImage>> images;
   for (int x = 0; x < atlas->width(); x += 16) {
-    images.emplace_back(std::make_shared<SpriteImage>(atlas))->area = {static_cast<float>(x), 0, 16, 16};
+    images.emplace_back(std::make_shared<SpriteImage>(atlas))->area = {static_cast<float>(x), 0, 16,
+                                                                       16};
   }
   for (int i = 0; i < count; ++i) {
     auto& sprite = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
     sprite.sprite = images[static_cast<std::size_t>(i) % images.size()];
     sprite.sortingOrder = i % 7;
-    sprite.transform().SetPosition({Random::Range(-3.0F, 3.0F), Random::Range(-5.0F, 5.0F), Random::Value()});
+    sprite.transform().SetPosition(
+        {Random::Range(-3.0F, 3.0F), Random::Range(-5.0F, 5.0F), Random::Value()});
   }
 }
 
@@ -102,7 +104,8 @@ class BareBlit {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const Image blank(kWidth, kHeight);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 blank.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -124,7 +127,8 @@ BENCH(SpriteBatching) {
     return static_cast<double>(Device::stats().*counter - before.*counter);
   };
   bench::AtMost("draw calls for 10,000 sprites of one atlas", growth(&DeviceStats::drawCalls), 10);
-  bench::AtMost("meshes rebuilt in a frame of unchanged sprites", growth(&DeviceStats::meshUploads), 0);
+  bench::AtMost("meshes rebuilt in a frame of unchanged sprites", growth(&DeviceStats::meshUploads),
+                0);
   bench::AtMost("GL objects created in it", growth(&DeviceStats::glObjectsCreated), 0);
 }
 

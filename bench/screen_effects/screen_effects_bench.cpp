@@ -69,7 +69,8 @@ void SwitchEverythingOn(RendererData& renderer) {
 }  // namespace
 
 BENCH(EffectsSwitchedOff) {
-  bench::AtMost("map frame with all features present and off / without features", CostOfIdleFeatures("plain-map"), 1.05);
+  bench::AtMost("map frame with all features present and off / without features",
+                CostOfIdleFeatures("plain-map"), 1.05);
   bench::AtMost("the same for a combat frame", CostOfIdleFeatures("plain-combat"), 1.05);
 }
 
@@ -86,7 +87,10 @@ BENCH(EffectsSwitchedOn) {
   for (int frame = 0; frame < kFrames; ++frame) Frame();
   const DeviceStats after = Device::stats();
   Device::SetObserver(nullptr);
-  bench::AtLeast("command buffers in a frame with every effect on", static_cast<double>(buffers) / kFrames, 30);
-  bench::AtMost("GL objects created in 30 such frames", static_cast<double>(after.glObjectsCreated - before.glObjectsCreated), 0);
-  bench::AtMost("shaders compiled in them", static_cast<double>(after.shaderCompiles - before.shaderCompiles), 0);
+  bench::AtLeast("command buffers in a frame with every effect on",
+                 static_cast<double>(buffers) / kFrames, 30);
+  bench::AtMost("GL objects created in 30 such frames",
+                static_cast<double>(after.glObjectsCreated - before.glObjectsCreated), 0);
+  bench::AtMost("shaders compiled in them",
+                static_cast<double>(after.shaderCompiles - before.shaderCompiles), 0);
 }

@@ -7,7 +7,7 @@
 #include "rendering/shadows/proj_shadow.h"
 #include "rendering/volumetric_light/light_shafts.h"
 #include "rendering/volumetric_light/mesh_light.h"
-#include "tests/masks_and_light/feature_test.h"
+#include "tests/support/features/feature_test.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/system/window.h"
 #include "rendering/masks/custom_area.h"
 #include "rendering/reflections/plane_reflection.h"
-#include "tests/masks_and_light/feature_test.h"
+#include "tests/support/features/feature_test.h"
 
 namespace {
 

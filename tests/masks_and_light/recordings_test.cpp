@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "tests/masks_and_light/feature_test.h"
+#include "tests/support/features/feature_test.h"
 
 namespace {
 

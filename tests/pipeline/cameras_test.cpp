@@ -77,7 +77,8 @@ TEST_F(Cameras, SwappingThePipelineAssetChangesTheResolutionButNotTheOverlays) {
   SpriteRenderer& square = AddSquare(kRed);
   square.SetSharedMaterial(widthAsColor);
   RenderPipeline::overlays().Connect(camera, [&](CommandBuffer& cmd) {
-    cmd.DrawMesh(square.sprite->Quad(), Compose({90, 90, 0}, kNoRotation, Vec3(800)), *widthAsColor);
+    cmd.DrawMesh(square.sprite->Quad(), Compose({90, 90, 0}, kNoRotation, Vec3(800)),
+                 *widthAsColor);
   });
   const auto low = std::make_shared<PipelineAsset>();
   low->renderScale = 0.5F;
@@ -120,7 +121,8 @@ TEST_F(Renderers, SpritesShareADrawThatIsRebuiltOnlyWhenOneChanges) {
 }
 
 TEST_F(Renderers, ASpriteIsAWholePictureOrAPartOfOne) {
-  test::AddResource("art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
+  test::AddResource("art/flag.svg",
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
       <rect width="200" height="200" fill="#f00"/><rect x="200" width="200" height="200" fill="#00f"/></svg>)");
   test::LoadWith<Camera>(R"(
       {"position": [0, 0, -10], "components": [{"type": "Camera"}]},

@@ -95,7 +95,9 @@ TEST_F(Passes, DrawRenderersByTagLayerAndQueue) {
   AddSquare(kBlue, {3, 0, 0}, 1);
   DrawingSettings drawing{.tags = {"Mask"}};
   FilteringSettings filter{.layers = LayerMask::Of(1)};
-  Add(600, [&](RenderContext& context, const RenderingData&) { context.DrawRenderers(drawing, filter); });
+  Add(600, [&](RenderContext& context, const RenderingData&) {
+    context.DrawRenderers(drawing, filter);
+  });
   EXPECT_THAT(Drawn(-3, 0), IsColor(kRed));
   EXPECT_THAT(Drawn(0, 0), IsColor(Color::Black()));
 
@@ -136,11 +138,13 @@ class NotingPass : public RenderPass {
 
 TEST_F(Passes, GoThroughTheirWholeLifeCycleForEachCameraOfAStack) {
   std::string notes;
-  for (const char name : {'a', 'b'}) feature->passes.push_back(std::make_unique<NotingPass>(notes, name));
+  for (const char name : {'a', 'b'})
+    feature->passes.push_back(std::make_unique<NotingPass>(notes, name));
   camera.stack = {AddCamera("Overlay")};
   test::RunFrames();
   const std::string oneCamera =
-      "a:setup b:setup a:configure a:execute b:configure b:execute a:frame b:frame a:camera b:camera ";
+      "a:setup b:setup a:configure a:execute b:configure b:execute a:frame b:frame a:camera "
+      "b:camera ";
   EXPECT_EQ(notes, oneCamera + oneCamera + "a:finish b:finish ");
 }
 

@@ -49,8 +49,7 @@ TEST(Volumes, BlendByPriorityWeightAndLayer) {
 
 TEST(Volumes, WhatIsSwitchedOffTakesNoPart) {
   const std::function<void(Volume&)> switches[] = {
-      [](Volume& volume) { volume.weight = 0; },
-      [](Volume& volume) { volume.SetEnabled(false); },
+      [](Volume& volume) { volume.weight = 0; }, [](Volume& volume) { volume.SetEnabled(false); },
       [](Volume& volume) { volume.profile = nullptr; },
       [](Volume& volume) { volume.profile->Find<Mist>()->active = false; },
       [](Volume& volume) { volume.profile->Find<Mist>()->on.SetOverrides(false); }};

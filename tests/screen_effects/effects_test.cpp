@@ -37,24 +37,28 @@ struct Host : HostView {
 };
 
 TEST_F(Effects, ThePostChainRunsByEventAndThenInItsOwnOrder) {
-  Load({kPostChain,
-        R"({"type": "UnderWaterVolume", "Enable": true}, {"type": "StageEffectVolume", "enable": true},
+  Load(
+      {kPostChain,
+       R"({"type": "UnderWaterVolume", "Enable": true}, {"type": "StageEffectVolume", "enable": true},
            {"type": "MapDofVolume", "Enable": true}, {"type": "RetroFilterVolume", "Enable": true})",
-        "obj_mapCamera"});
-  EXPECT_THAT(Frame(), ElementsAre(StartsWith("UnderWater"), StartsWith("Scan"), StartsWith("Retro"),
-                                   StartsWith("MapDof"), StartsWith("Stage")));
+       "obj_mapCamera"});
+  EXPECT_THAT(Frame(), ElementsAre(StartsWith("UnderWater"), StartsWith("Scan"),
+                                   StartsWith("Retro"), StartsWith("MapDof"), StartsWith("Stage")));
 }
 
 TEST_F(Effects, DepthOfFieldLimitsItsIterationsAndItsReduction) {
-  Load({kPostChain, R"({"type": "MapDofVolume", "Enable": true, "Iterations": 25, "BlurSpeed": 2, "DownSampe": -4})",
-        "obj_mapCamera"});
+  Load(
+      {kPostChain,
+       R"({"type": "MapDofVolume", "Enable": true, "Iterations": 25, "BlurSpeed": 2, "DownSampe": -4})",
+       "obj_mapCamera"});
   EXPECT_THAT(Frame().back(), HasSubstr("take destination1 1079x719"));
   const std::vector<float> sizes = BlitFloats("_BlurSize");
   ASSERT_EQ(sizes.size(), 21U);
   for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(sizes[i], static_cast<float>(i - i % 2 + 1));
 
   VolumeStack::Get<MapDofVolume>()->Iterations = IntParameter(0);
-  EXPECT_THAT(Frame().back(), HasSubstr("blit camera -> destination0; blit destination0 -> camera"));
+  EXPECT_THAT(Frame().back(),
+              HasSubstr("blit camera -> destination0; blit destination0 -> camera"));
 }
 
 TEST_F(Effects, TheStageCircleFollowsThePlayerWhileThereIsAHostInPlayMode) {
@@ -74,24 +78,28 @@ TEST_F(Effects, TheStageCircleFollowsThePlayerWhileThereIsAHostInPlayMode) {
 }
 
 TEST_F(Effects, EventsAreFixedWhenAFeatureIsCreatedAndTheRestIsReadLive) {
-  Load({R"({"type": "CustomScreenEffectRenderFeature", "blitMat": {"shader": "Plain"}, "targetCameraNames": ["CombatCamera"]},
+  Load(
+      {R"({"type": "CustomScreenEffectRenderFeature", "blitMat": {"shader": "Plain"}, "targetCameraNames": ["CombatCamera"]},
            {"type": "SceneFogRenderFeature", "mat": {"shader": "Plain"}, "evt": 900},
            {"type": "GalaxyRenderFeature", "GalaxyMat": {"shader": "Plain"}})",
-        R"({"type": "SceneFogVolume", "Enable": true, "renderPassEvent": 451}, {"type": "GalaxyVolume", "Enable": true})"});
+       R"({"type": "SceneFogVolume", "Enable": true, "renderPassEvent": 451}, {"type": "GalaxyVolume", "Enable": true})"});
   EXPECT_THAT(Frame(), ElementsAre(StartsWith("Galaxy"), StartsWith("SceneFog")));
 
   feature<CustomScreenEffectRenderFeature>().screenEffectConfiguration = {
       true, "Mine", RenderPassEvent::BeforeRendering, Filter::Point, Format::R8};
-  VolumeStack::Get<SceneFogVolume>()->renderPassEvent = RenderPassEventParameter(RenderPassEvent{449});
+  VolumeStack::Get<SceneFogVolume>()->renderPassEvent =
+      RenderPassEventParameter(RenderPassEvent{449});
   EXPECT_THAT(Frame(), ElementsAre(StartsWith("Galaxy"), StartsWith("SceneFog"),
                                    StartsWith("Mine: take MineRT 1079x719 R8 point")));
   rendererData->Recreate();
-  EXPECT_THAT(Frame(), ElementsAre(StartsWith("Mine"), StartsWith("SceneFog"), StartsWith("Galaxy")));
+  EXPECT_THAT(Frame(),
+              ElementsAre(StartsWith("Mine"), StartsWith("SceneFog"), StartsWith("Galaxy")));
 }
 
 TEST_F(Effects, ZoomBlurNeedsPostProcessingAndReportsAMissingMaterial) {
-  Load({R"({"type": "ZoomBlurRenderFeature", "mat": {"shader": "Plain"}, "CameraName": ["CombatCamera"]})",
-        R"({"type": "ZoomBlur", "Enable": true})"});
+  Load(
+      {R"({"type": "ZoomBlurRenderFeature", "mat": {"shader": "Plain"}, "CameraName": ["CombatCamera"]})",
+       R"({"type": "ZoomBlur", "Enable": true})"});
   RenderPipeline::SetAsset(std::make_shared<PipelineAsset>());
   RenderPipeline::asset()->renderScale = 0.5F;
   EXPECT_THAT(Frame(), testing::Contains(HasSubstr("take _TempTargetId 539x359")));
@@ -134,7 +142,8 @@ std::vector<float> Cells(const Rain& rain, const char* array) {
 }
 
 TEST(Rain, CellsSplashInTheFirstQuarterOfTheSine) {
-  auto& rain = test::LoadWith<Rain>(R"({"components": [{"type": "Rain", "mat": {}, "cellNum": 3, "tilePosOffset": -1}]})");
+  auto& rain = test::LoadWith<Rain>(
+      R"({"components": [{"type": "Rain", "mat": {}, "cellNum": 3, "tilePosOffset": -1}]})");
   test::RunFrames(4);
   EXPECT_EQ(Cells(rain, "_AlphaArr"), std::vector<float>(9, 0));
   // sin(5 / 60) * 15 is the first to reach 1, and the cells respawn with a life of 30 or 45.

@@ -20,10 +20,12 @@ class MapLights : public FeatureTest {
  protected:
   MapLights() {
     Window::SetSize(802, 401);
-    Load({R"({"type": "MapAddLightsRenderFeature", "camNameList": ["MapCam"], "mat": {"shader": "Plain"},
+    Load(
+        {R"({"type": "MapAddLightsRenderFeature", "camNameList": ["MapCam"], "mat": {"shader": "Plain"},
               "blurMat": {"shader": "Plain"}, "blueNoise": "rendering/art/dither"})",
-          R"({"type": "MapAddLightsVolume", "Enable": true, "LightingIntensity": 0.4, "D2NIntensity": 0.3})",
-          "MapCam", R"({"components": [{"type": "MapLightsManager", "mapSizeX": 30, "mapSizeY": 40}]})"});
+         R"({"type": "MapAddLightsVolume", "Enable": true, "LightingIntensity": 0.4, "D2NIntensity": 0.3})",
+         "MapCam",
+         R"({"components": [{"type": "MapLightsManager", "mapSizeX": 30, "mapSizeY": 40}]})"});
   }
 
   static Custom2DLight& AddLight(Vec2 position, float range = 10) {
@@ -40,31 +42,39 @@ class MapLights : public FeatureTest {
 TEST_F(MapLights, TheTextureIsHeldUntilTheCleanUpAndBlurredOnlyForShadows) {
   setting().blurSampleCount = 3;
   Custom2DLight& light = AddLight({0, 0});
-  EXPECT_THAT(Frame(),
-              ElementsAre("Configure: take MapLightsHandle 401x200 Default bilinear; target MapLightsHandle",
-                          "MapAddLightsRenderPass: global _HIS_MATRIX_VP = matrix; "
-                          "take MapAddLightsTempRT 401x200 DefaultHdr bilinear; "
-                          "blit camera -> MapAddLightsTempRT with Plain; "
-                          "publish _Custom2dLightTexture = MapAddLightsTempRT",
-                          "Clean up: release MapAddLightsTempRT; release MapLightsHandle"));
+  EXPECT_THAT(
+      Frame(),
+      ElementsAre(
+          "Configure: take MapLightsHandle 401x200 Default bilinear; target MapLightsHandle",
+          "MapAddLightsRenderPass: global _HIS_MATRIX_VP = matrix; "
+          "take MapAddLightsTempRT 401x200 DefaultHdr bilinear; "
+          "blit camera -> MapAddLightsTempRT with Plain; "
+          "publish _Custom2dLightTexture = MapAddLightsTempRT",
+          "Clean up: release MapAddLightsTempRT; release MapLightsHandle"));
 
   light.useShadow = true;
   const std::vector<std::string> blurred = Frame();
-  EXPECT_THAT(blurred.at(1), testing::EndsWith(
-      "take LightsBlurResultRT 401x200 DefaultHdr bilinear; blit MapAddLightsTempRT -> LightsBlurResultRT; "
-      "take DualBlurResultRT 401x200 DefaultHdr bilinear; "
-      "take _DownSampleRTId0 401x200 DefaultHdr bilinear; take _UpSampleRTId0 401x200 DefaultHdr bilinear; "
-      "blit LightsBlurResultRT -> _DownSampleRTId0 with Plain pass 0; "
-      "take _DownSampleRTId1 200x100 DefaultHdr bilinear; take _UpSampleRTId1 200x100 DefaultHdr bilinear; "
-      "blit _DownSampleRTId0 -> _DownSampleRTId1 with Plain pass 0; "
-      "take _DownSampleRTId2 100x50 DefaultHdr bilinear; take _UpSampleRTId2 100x50 DefaultHdr bilinear; "
-      "blit _DownSampleRTId1 -> _DownSampleRTId2 with Plain pass 0; "
-      "blit _DownSampleRTId2 -> _UpSampleRTId1 with Plain pass 1; "
-      "blit _UpSampleRTId1 -> _UpSampleRTId0 with Plain pass 1; "
-      "blit _UpSampleRTId0 -> DualBlurResultRT with Plain pass 0; "
-      "publish _Custom2dLightTexture = DualBlurResultRT; "
-      "release _DownSampleRTId0; release _UpSampleRTId0; release _DownSampleRTId1; release _UpSampleRTId1; "
-      "release _DownSampleRTId2; release _UpSampleRTId2; release LightsBlurResultRT; release MapAddLightsTempRT"));
+  EXPECT_THAT(blurred.at(1),
+              testing::EndsWith("take LightsBlurResultRT 401x200 DefaultHdr bilinear; blit "
+                                "MapAddLightsTempRT -> LightsBlurResultRT; "
+                                "take DualBlurResultRT 401x200 DefaultHdr bilinear; "
+                                "take _DownSampleRTId0 401x200 DefaultHdr bilinear; take "
+                                "_UpSampleRTId0 401x200 DefaultHdr bilinear; "
+                                "blit LightsBlurResultRT -> _DownSampleRTId0 with Plain pass 0; "
+                                "take _DownSampleRTId1 200x100 DefaultHdr bilinear; take "
+                                "_UpSampleRTId1 200x100 DefaultHdr bilinear; "
+                                "blit _DownSampleRTId0 -> _DownSampleRTId1 with Plain pass 0; "
+                                "take _DownSampleRTId2 100x50 DefaultHdr bilinear; take "
+                                "_UpSampleRTId2 100x50 DefaultHdr bilinear; "
+                                "blit _DownSampleRTId1 -> _DownSampleRTId2 with Plain pass 0; "
+                                "blit _DownSampleRTId2 -> _UpSampleRTId1 with Plain pass 1; "
+                                "blit _UpSampleRTId1 -> _UpSampleRTId0 with Plain pass 1; "
+                                "blit _UpSampleRTId0 -> DualBlurResultRT with Plain pass 0; "
+                                "publish _Custom2dLightTexture = DualBlurResultRT; "
+                                "release _DownSampleRTId0; release _UpSampleRTId0; release "
+                                "_DownSampleRTId1; release _UpSampleRTId1; "
+                                "release _DownSampleRTId2; release _UpSampleRTId2; release "
+                                "LightsBlurResultRT; release MapAddLightsTempRT"));
   EXPECT_EQ(blurred.at(2), "Clean up: release DualBlurResultRT; release MapLightsHandle");
 
   setting().blurSampleCount = 1;
@@ -87,7 +97,9 @@ TEST_F(MapLights, TheGlobalsSayWhetherACameraIsLit) {
   toggle("setting", [&](bool on) { setting().Enable = on; });
   toggle("volume", [&](bool on) { volume->Enable = BoolParameter(on); });
   toggle("intensity", [&](bool on) { volume->LightingIntensity = {on ? 0.4F : 0, 0, 1}; });
-  toggle("camera", [](bool on) { Scene::FindComponent<Camera>()->object().SetName(on ? "MapCam" : "mapcam"); });
+  toggle("camera", [](bool on) {
+    Scene::FindComponent<Camera>()->object().SetName(on ? "MapCam" : "mapcam");
+  });
   EXPECT_EQ(ShaderGlobals::Get("_D2NIntensity").AsFloat(), 0.3F);
 
   feature<RendererFeature>().active = false;
@@ -122,10 +134,13 @@ TEST_F(MapLights, TheMaterialLearnsOfTheHostAndOfTheTexture) {
   } host;
   Frame();
   const std::pair<const char*, Vec2> expected[] = {
-      {"_PlayerPos", {0.1F, 0.2F}}, {"_MapSizeX", {15, 0}}, {"_MapSizeY", {20, 0}},
-      {"_Width", {400, 0}}, {"_Height", {199, 0}}, {"_BlueNoiseCoords", {100.25F, 50}},
-      {"_AttenThresold", {0.3F, 0}}, {"_AttenSmoothness", {0.2F, 0}}, {"_AttenIntensity", {0.5F, 0}}};
-  for (const auto& [name, value] : expected) EXPECT_EQ(Vec2(material().Get(name).AsVector()), value) << name;
+      {"_PlayerPos", {0.1F, 0.2F}},  {"_MapSizeX", {15, 0}},
+      {"_MapSizeY", {20, 0}},        {"_Width", {400, 0}},
+      {"_Height", {199, 0}},         {"_BlueNoiseCoords", {100.25F, 50}},
+      {"_AttenThresold", {0.3F, 0}}, {"_AttenSmoothness", {0.2F, 0}},
+      {"_AttenIntensity", {0.5F, 0}}};
+  for (const auto& [name, value] : expected)
+    EXPECT_EQ(Vec2(material().Get(name).AsVector()), value) << name;
 }
 
 TEST_F(MapLights, FrameBlockingAlternatesTwoTexturesAndCountsToFour) {
@@ -138,7 +153,8 @@ TEST_F(MapLights, FrameBlockingAlternatesTwoTexturesAndCountsToFour) {
     Frame();
     EXPECT_EQ(material().Get("_FrameCount").AsInt(), count);
     EXPECT_TRUE(material().HasKeyword("_2X2") && !material().HasKeyword("_OFF"));
-    EXPECT_EQ(ShaderGlobals::Get("_HIS_MATRIX_VP").AsMatrix(), std::exchange(lastView, camera.viewProjection()));
+    EXPECT_EQ(ShaderGlobals::Get("_HIS_MATRIX_VP").AsMatrix(),
+              std::exchange(lastView, camera.viewProjection()));
     const auto history = ShaderGlobals::Get("_HisLightMap").AsTexture();
     EXPECT_TRUE(!lastDrawn || history == lastDrawn);
     lastDrawn = ShaderGlobals::Get("_Custom2dLightTexture").AsTexture();
@@ -155,7 +171,8 @@ TEST_F(MapLights, FrameBlockingAlternatesTwoTexturesAndCountsToFour) {
 
 Custom2DLight& LoadLight(std::string_view attribute) {
   return test::LoadWith<Custom2DLight>(fmt::format(
-      R"({{"components": [{{"type": "Custom2DLight", "color": [0.3, 0, 0], "attribute": {}}}]}})", attribute));
+      R"({{"components": [{{"type": "Custom2DLight", "color": [0.3, 0, 0], "attribute": {}}}]}})",
+      attribute));
 }
 
 TEST(Custom2DLight, FadesAsItsTimingSays) {

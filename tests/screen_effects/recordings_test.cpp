@@ -13,7 +13,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const Texts kCameras = {"obj_mapCamera", "MapCam", "CombatCamera", "SceneCamera", "UICamera", "BaseCamera", "combatcamera"};
+const Texts kCameras = {"obj_mapCamera", "MapCam",     "CombatCamera", "SceneCamera",
+                        "UICamera",      "BaseCamera", "combatcamera"};
 const Texts kMap = {"obj_mapCamera"};
 const Texts kCombat = {"CombatCamera"};
 const Texts kCombatAndScene = {"CombatCamera", "SceneCamera"};
@@ -37,7 +38,9 @@ struct Recording {
 void PrintTo(const Recording& recording, std::ostream* out) { *out << recording.name; }
 
 std::string Through(std::string_view buffer, std::string_view target, std::string_view kind) {
-  return fmt::format("{0}: take {1} {2}; blit camera -> {1}; blit {1} -> camera with Plain; release {1}", buffer, target, kind);
+  return fmt::format(
+      "{0}: take {1} {2}; blit camera -> {1}; blit {1} -> camera with Plain; release {1}", buffer,
+      target, kind);
 }
 
 std::string FinalPost(std::string_view record) {
@@ -45,7 +48,8 @@ std::string FinalPost(std::string_view record) {
 }
 
 std::string Spare(std::string_view pass, std::string_view materials = "$") {
-  return fmt::format(R"("type": "SparePassFeature", "pass": "{}", "materials": [{}])", pass, materials);
+  return fmt::format(R"("type": "SparePassFeature", "pass": "{}", "materials": [{}])", pass,
+                     materials);
 }
 
 const Recording kRecordings[] = {
@@ -85,14 +89,20 @@ const Recording kRecordings[] = {
          "_PlayerPos": [0.5, 0.5], "_BlurSize": 1})",
      R"({"_Range": 9, "_Smoothness": -1, "_RangeU": 0.2, "_RangeV": 0.3})",
      R"({"_Range": 0.5, "_Smoothness": 0, "_RangeU": 0.2, "_RangeV": 0.3})"},
-    {"StageCircle", FinalPost("stageEffect"), "StageEffectVolume", {"obj_mapCamera", "MapCam"},
+    {"StageCircle",
+     FinalPost("stageEffect"),
+     "StageEffectVolume",
+     {"obj_mapCamera", "MapCam"},
      Through("StageEffect Render Feature", "StageEffectRT", "1079x719 R11G11B10 bilinear"),
      R"({"_Range": 0, "_Color": [1, 1, 1, 1], "_Center": [0.5, 0.5]})",
-     R"({"range": 9, "color": [0, 1, 0]})", R"({"_Range": 1, "_Color": [0, 1, 0, 1]})"},
+     R"({"range": 9, "color": [0, 1, 0]})",
+     R"({"_Range": 1, "_Color": [0, 1, 0, 1]})"},
     {"UnderWater", FinalPost("underWater"), "UnderWaterVolume", kMap,
      Through("UnderWaterPass", "UnderWaterRT", "1079x719 DefaultHdr bilinear"),
      R"({"_Intensity": 1})", R"({"Intensity": -1})", R"({"_Intensity": 0})"},
-    {"Vignette", R"("type": "LightEffectRenderFeature", "lightMat": $)", "LightEffectVolume",
+    {"Vignette",
+     R"("type": "LightEffectRenderFeature", "lightMat": $)",
+     "LightEffectVolume",
      {"obj_mapCamera", "MapCam", "combatcamera"},
      Through("Render Light Pass", "LightEffectRTTemp", "1079x719 Default bilinear"),
      R"({"_CameraSize": 5, "_Center": [0.5, 0.5], "_WindowSize": [1079, 719], "_LightThesold": 0.134,
@@ -104,12 +114,15 @@ const Recording kRecordings[] = {
     {"CustomEffect",
      R"("type": "CustomScreenEffectRenderFeature", "blitMat": $, "targetCameraNames": ["UICamera"],
         "screenEffectConfiguration": {"enable": true})",
-     "", {"UICamera"},
-     Through("DefaultRenderPass", "DefaultRenderPassRT", "1079x719 DefaultHdr bilinear"), "{}"},
+     "",
+     {"UICamera"},
+     Through("DefaultRenderPass", "DefaultRenderPassRT", "1079x719 DefaultHdr bilinear"),
+     "{}"},
     {"Snn", R"("type": "SNNRenderFeature", "mat": $)", "SNNVolume", kCameras,
      Through("SNNRenderPass", "SNNTempRT", "1079x719 Default point"), "{}"},
     {"Temp", R"("type": "TempRenderFeature")", "TempVolume", kCameras, "TempRenderPass: ", "{}"},
-    {"Ink", Spare("Ink", R"({"shader": "Plain"}, $, {"shader": "Plain"})"), "ChineseInkVolume", kCameras,
+    {"Ink", Spare("Ink", R"({"shader": "Plain"}, $, {"shader": "Plain"})"), "ChineseInkVolume",
+     kCameras,
      "ChineseInkPass: take ChineseInkTempRT 1079x719 Rgb565 bilinear; "
      "blit camera -> ChineseInkTempRT with Plain; publish _ChineseInkTex = ChineseInkTempRT; "
      "take ChineseInkedgeRT 1079x719 Rgb565 bilinear; blit camera -> ChineseInkedgeRT with Plain; "
@@ -184,10 +197,13 @@ const Recording kRecordings[] = {
      R"({"_RotateSpeedY": 2, "_RotateSpeedX": 3, "_RotateAngleY": 4, "_RotateAngleX": 5,
          "_DisturbSpeedU": 6, "_DisturbSpeedV": 7, "_dissolveWidth": 8, "_Alpha": 9,
          "_dissolveIntensity": 1, "_dissolveSmoothness": 0.5, "_RayDistance": 1})"},
-    {"RainScreen", R"("type": "WeatherRenderFeature", "rainMat": $, "renderCamera": "CombatCamera")",
+    {"RainScreen",
+     R"("type": "WeatherRenderFeature", "rainMat": $, "renderCamera": "CombatCamera")",
      "RainScreenVolume", kCombat,
-     Through("RainScreenRenderPass", "RainScreenTempRT", "539x359 DefaultHdr point depth 24"), "{}"},
-    {"ZoomBlur", R"("type": "ZoomBlurRenderFeature", "mat": {"shader": "Plain"}, "CameraName": ["CombatCamera"])",
+     Through("RainScreenRenderPass", "RainScreenTempRT", "539x359 DefaultHdr point depth 24"),
+     "{}"},
+    {"ZoomBlur",
+     R"("type": "ZoomBlurRenderFeature", "mat": {"shader": "Plain"}, "CameraName": ["CombatCamera"])",
      "ZoomBlur", kCombat,
      "Render ZoomBlur Effects: publish _MainTex = camera; "
      "take _TempTargetId 1079x719 Default bilinear; blit camera -> _TempTargetId; "
@@ -208,7 +224,8 @@ class Recordings : public FeatureTest, public testing::WithParamInterface<Record
       json.Set(recording.volume == "StageEffectVolume" ? "enable" : "Enable", on);
       volume = json.Dump();
     }
-    Load({"{" + ReplaceAll(recording.feature, "$", material) + "}", volume, recording.cameras.front()});
+    Load({"{" + ReplaceAll(recording.feature, "$", material) + "}", volume,
+          recording.cameras.front()});
   }
 
   void ExpectValues(const char* expected) {
@@ -216,7 +233,8 @@ class Recordings : public FeatureTest, public testing::WithParamInterface<Record
     for (const auto& [name, json] : values.members()) {
       const Json::Items numbers = json.IsArray() ? json.items() : Json::Items{json};
       Vec4 wanted(0);
-      for (std::size_t i = 0; i < numbers.size(); ++i) wanted[static_cast<int>(i)] = numbers[i].AsFloat();
+      for (std::size_t i = 0; i < numbers.size(); ++i)
+        wanted[static_cast<int>(i)] = numbers[i].AsFloat();
       ASSERT_FALSE(BlitValues(name).empty()) << name;
       EXPECT_EQ(ToJson(BlitValues(name).back().AsVector()).Dump(), ToJson(wanted).Dump()) << name;
     }
@@ -247,7 +265,8 @@ TEST_P(Recordings, AreRightForEachCameraAndEmptyWhileSwitchedOff) {
     EXPECT_EQ(Frame(), Texts{}) << "switched off";
     VolumeStack::Blend({});
     EXPECT_EQ(VolumeStack::Get(*TypeInfo::Find(recording.volume))->IsActive(),
-              recording.volume == "ScanEffectVolume") << "by default";
+              recording.volume == "ScanEffectVolume")
+        << "by default";
   }
 }
 

@@ -1,4 +1,4 @@
-#include "tests/masks_and_light/feature_test.h"
+#include "tests/support/features/feature_test.h"
 
 #include <fmt/format.h>
 
