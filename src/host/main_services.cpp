@@ -25,8 +25,9 @@ SceneObject& Main::CreateGO(const std::string& path, Transform* parent, Vec3 pos
   if (!original) throw Error("cannot create an object: \"{}\" is not a template", path);
   // Posed before it comes up, so that a screen which places itself is not moved again.
   return original->root().Instantiate(parent ? &parent->object() : nullptr, [&](SceneObject& copy) {
-    copy.transform().SetPosition(position);
-    copy.transform().SetRotation(Quat(1, 0, 0, 0));
+    const Quat unrotated(1, 0, 0, 0);
+    copy.transform().SetLocalPosition(parent ? parent->ToLocal(position) : position);
+    copy.transform().SetLocalRotation(parent ? Inverse(parent->rotation()) : unrotated);
     copy.transform().SetLocalScale(Vec3(1));
   });
 }

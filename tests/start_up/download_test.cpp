@@ -1,0 +1,312 @@
+#include "host/screens/hot_load.h"
+#include "host/update/hot_load_manager.h"
+#include "platform/base/application.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/label.h"
+#include "tests/start_up/support/start_up_test.h"
+
+using namespace engine;
+using namespace DefaultNamespace;
+using QuillFramework::HotLoadManager;
+using sample::Delivery;
+using sample::HttpReply;
+using sample::HttpRequest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kWatchdogLine[] = "下载超时！！！！！！";
+
+class Download : public test::StartUpTest {
+ protected:
+  Download() { game.Pack({{"kept", "packed"}, {"changed", "packed"}}); }
+
+  static HotLoad& Screen() { return *Scene::FindComponent<HotLoad>(); }
+
+  // "HEAD", or a GET's range, for each request for the archives that end in `name`.
+  std::vector<std::string> Transfers(std::string_view name = ".zip") const {
+    std::vector<std::string> transfers;
+    for (const HttpRequest& request : game.server.Requests(name)) {
+      transfers.push_back(request.method == "HEAD" ? "HEAD" : request.Header("Range"));
+    }
+    return transfers;
+  }
+
+  std::vector<Json> Reports() const {
+    std::vector<Json> reports;
+    for (const HttpRequest& request : game.server.Requests("/patches")) {
+      if (request.method == "POST") reports.push_back(Json::Parse(request.body));
+    }
+    return reports;
+  }
+
+  // Changes the reply to the first `times` requests for an archive with that method.
+  void Spoil(std::string method, int times, std::function<void(HttpReply&)> change) {
+    game.server.Intercept(".zip", [=](const HttpRequest& request, HttpReply& reply) mutable {
+      if (request.method == method && times-- > 0) change(reply);
+    });
+  }
+
+  // Lets time pass, and then the frames that the watchdog needs to notice.
+  static void Idle(double seconds) {
+    test::Skip(seconds);
+    for (int frame = 0; frame < 10; ++frame) test::Skip(0);
+  }
+
+  // A patch of which an earlier process has downloaded `bytes`.
+  std::string PartlyDownloadedPatch(std::size_t bytes) {
+    const std::string archive = game.Patch({{"changed", content}});
+    PutLocal("tempPath/" + FileNameOf(archive), ReadText(archive).substr(0, bytes));
+    return archive;
+  }
+
+  const std::string content = test::Noise(1000);
+};
+
+TEST_F(Download, FetchesReportsAndExtractsEachPackageInOrderThenRestarts) {
+  const std::string first = game.Patch({{"changed", "first"}, {"png/new", "new"}});
+  game.Patch({{"changed", "second"}});
+  PutLocal("tempPath/stale", "x");
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  EXPECT_EQ(Screen().tipLabel1->text(), "资源解压中(此过程不消耗流量)");
+  EXPECT_THAT(ListFolder(Local("tempPath")), ElementsAre("1.0.1.zip", "1.0.2.zip"));
+  Idle(2.9);
+  EXPECT_EQ(ReadLocal("changed"), "packed");
+  AwaitRestart();
+
+  EXPECT_EQ(ReadLocal("kept"), "packed");
+  EXPECT_EQ(ReadLocal("changed"), "second");
+  EXPECT_EQ(ReadLocal("png/new"), "new");
+  EXPECT_EQ(ReadLocal("version.json"), R"({"version":"1.0.2"})");
+  EXPECT_THAT(ListFolder(Local("tempPath")), IsEmpty());
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=0-", "HEAD", "bytes=0-"));
+  const HttpRequest report = game.server.Requests("/patches").at(1);
+  EXPECT_EQ(report.Header("Content-Type"), "application/json");
+  EXPECT_EQ(report.body,
+            fmt::format(R"({{"url":"{}","size":{}.0,"cost":0}})",
+                        game.server.Url("/tqpatches/tqor/1.0.1.zip"), FileSize(first)));
+  EXPECT_EQ(Reports().size(), 2U);
+}
+
+TEST_F(Download, ResumesFromTheBytesOnDiskAndReportsOnlyTheRest) {
+  PartlyDownloadedPatch(std::string::npos);
+  const std::string archive = game.Patch({{"second", content}});
+  PutLocal("tempPath/1.0.2.zip", ReadText(archive).substr(0, 100));
+  game.Patch({{"third", "3"}});
+  Boot();
+  AwaitRestart();
+
+  EXPECT_EQ(test::CountLogged("从第2个开始,断点"), 1);
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=100-", "HEAD", "bytes=0-"));
+  EXPECT_EQ(Reports().at(0).At("size").AsDouble(), FileSize(archive) - 100);
+  EXPECT_EQ(HotLoadManager::Instance().CurSize, HotLoadManager::Instance().Size);
+  EXPECT_EQ(ReadLocal("changed"), content);
+  EXPECT_EQ(ReadLocal("second"), content);
+}
+
+TEST_F(Download, NeverStartsPastAnIncompletePackageNorFetchesAWholeOneAgain) {
+  PartlyDownloadedPatch(50);
+  const std::string whole = game.Patch({{"second", "2"}});
+  CopyFile(whole, Local("tempPath/1.0.2.zip"));
+  Boot();
+  AwaitRestart();
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=50-", "HEAD"));
+  EXPECT_EQ(Reports().at(1).At("size").AsDouble(), 0);
+}
+
+class LargeDownload : public Download {
+ protected:
+  LargeDownload() : large(test::Noise(HotLoad::kBytesPerRequest + 1000)) {
+    archive = game.Patch({{"large", large}});
+  }
+
+  void ExpectTransfers(const std::vector<std::string>& expected) {
+    Boot();
+    AwaitRestart();
+    EXPECT_EQ(Transfers(), expected);
+    EXPECT_TRUE(ReadLocal("large") == large);
+  }
+
+  void ServeFromTheStart(std::string range) {
+    Spoil("GET", 100, [=, this](HttpReply& reply) { reply = sample::FileReply(archive, range); });
+  }
+
+  const std::string large;
+  std::string archive;
+};
+
+TEST_F(LargeDownload, IsCutAndResumedAfterAFreshHead) {
+  ExpectTransfers({"HEAD", "bytes=0-", "HEAD", "bytes=10240000-"});
+}
+
+TEST_F(LargeDownload, AWholeFileReplyReplacesTheFileAndIsNotCut) {
+  PutLocal("tempPath/1.0.1.zip", "stale");
+  ServeFromTheStart("");
+  ExpectTransfers({"HEAD", "bytes=5-"});
+  EXPECT_EQ(Reports().at(0).At("size").AsDouble(), FileSize(archive));
+}
+
+TEST_F(LargeDownload, EndsEvenIfTheServerAlwaysAnswersAtOffsetZero) {
+  PutLocal("tempPath/1.0.1.zip", "stale");
+  ServeFromTheStart("bytes=0-");
+  ExpectTransfers(
+      {"HEAD", "bytes=5-", "HEAD", "bytes=0-", "HEAD", "bytes=10240000-", "HEAD", "bytes=0-"});
+}
+
+TEST_F(Download, StartsOverAfterARefusedRange) {
+  PartlyDownloadedPatch(50);
+  Spoil("GET", 1, [](HttpReply& reply) { reply = {.status = 416, .body = "no"}; });
+  Boot();
+  AwaitRestart();
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=50-", "HEAD", "bytes=0-"));
+  EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+TEST_F(Download, AFailedHeadIsRetriedAtOnce) {
+  game.Patch({{"changed", content}});
+  Spoil("HEAD", 2, [](HttpReply& reply) { reply = {.status = 404}; });
+  Boot();
+  AwaitRestart();
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "HEAD", "HEAD", "bytes=0-"));
+}
+
+struct Mishap {
+  const char* name;
+  const char* method;
+  void (*change)(HttpReply&);
+  const char* logged;
+  const char* resumedAt;
+};
+
+void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
+
+class Watchdog : public Download, public testing::WithParamInterface<Mishap> {};
+
+const Mishap kMishaps[] = {
+    {"ErrorStatus", "GET", [](HttpReply& reply) { reply = {.status = 503, .body = "busy"}; },
+     "result:ProtocolError---- ,无法下载远程文件", "bytes=50-"},
+    {"BrokenOff", "GET",
+     [](HttpReply& reply) {
+       reply.delivery = Delivery::DropInBody;
+       reply.faultOffset = 20;
+     },
+     "Zip--BreakpointResume:下载失败", "bytes=70-"},
+    {"ShortSuccess", "GET", [](HttpReply& reply) { reply.file->length = 20; },
+     "Zip--BreakpointResume:下载失败", "bytes=70-"},
+    {"HeadWithoutLength", "HEAD",
+     [](HttpReply& reply) { reply.delivery = Delivery::WithoutLength; },
+     "Zip--BreakpointResume:获取不到资源文件:", "bytes=50-"},
+};
+INSTANTIATE_TEST_SUITE_P(Download, Watchdog, testing::ValuesIn(kMishaps),
+                         testing::PrintToStringParamName());
+
+TEST_P(Watchdog, ResumesThePackageAfterThirtySeconds) {
+  PartlyDownloadedPatch(50);
+  Spoil(GetParam().method, 1, GetParam().change);
+  Boot();
+  AwaitLog(GetParam().logged);
+  Idle(30);
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
+  Idle(1);
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 1);
+
+  AwaitRestart();
+  EXPECT_EQ(Transfers().back(), GetParam().resumedAt);
+  EXPECT_EQ(Reports().at(0).At("cost"), Json(31));
+  EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+TEST_F(Download, TheWatchdogRepeatsItsOwnFailedHeadEveryTenSeconds) {
+  game.Patch({{"changed", content}});
+  Spoil("GET", 1, [](HttpReply& reply) { reply = {.status = 500}; });
+  Boot();
+  AwaitLog("无法下载远程文件");
+  Spoil("HEAD", 1, [](HttpReply& reply) { reply = {.status = 500}; });
+  Idle(31);
+  AwaitLog("获取不到资源文件");
+  Idle(10);
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=0-", "HEAD"));
+  Idle(1);
+  AwaitRestart();
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 2);
+}
+
+TEST_F(Download, ARunningTransferShowsItsProgressAndIsLeftAlone) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  test::WriteTempFile("patches/1.0.1.zip", std::string(4 * kMegabyte, 'x'));
+  PutLocal("tempPath/1.0.1.zip", std::string(kMegabyte, 'x'));
+  Spoil("GET", 1, [](HttpReply& reply) {
+    reply.delivery = Delivery::StallInBody;
+    reply.faultOffset = kMegabyte;
+  });
+  Boot();
+  AwaitLog("正在更新(1/1)  总进度:1.00M/4.00M");
+  Await([] { return Screen().tipLabel2->text().ends_with("50.01%"); });
+  Idle(40);
+  EXPECT_EQ(Screen().tipLabel2->text(), "下载速度:0.05MB/S  当前补丁下载进度:50.01%");
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
+}
+
+TEST_F(Download, AsksBeforeUsingMobileDataAndKeepsItsListMeanwhile) {
+  Application::reachability = Reachability::MobileData;
+  game.Patch({{"changed", test::Noise(3 << 19)}});
+  PutLocal("tempPath/1.0.2.zip", test::Noise(1 << 20));  // Longer than listed: it offsets nothing.
+  game.Patch({{"second", "2"}});
+  Boot();
+  const TipPopUp& question = AwaitPopUp();
+  EXPECT_EQ(question.popUpLabel->text(),
+            "当前处于非WIFI网络中，将要下载的资源大小为1.50MB，是否下载更新?");
+  RemovePath(Local("tempPath/1.0.2.zip"));
+
+  Main::instance->PrepareGameJudge({});
+  AwaitLog("进入游戏流程4", 2);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
+  EXPECT_THAT(Transfers(), IsEmpty());
+
+  Press(*question.sureBtn);
+  AwaitRestart();
+}
+
+TEST_F(Download, DoesNotAskWhenNothingIsMissingAndSurvivesAFailedReport) {
+  Application::reachability = Reachability::None;
+  PartlyDownloadedPatch(std::string::npos);
+  game.server.Intercept("/patches", [](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "POST") reply.status = 500;
+  });
+  Boot();
+  AwaitRestart();
+  EXPECT_EQ(Reports().size(), 1U);
+}
+
+TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
+  const std::string archive = game.Patch({{"changed", content}});
+  PutLocal("tempPath/1.0.1.zip", test::Noise(FileSize(archive), 2));
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  test::Skip(3);
+  const TipPopUp& question = AwaitPopUp();
+  EXPECT_THAT(ListFolder(Local("tempPath")), IsEmpty());
+
+  test::ClearLog();
+  Press(*question.sureBtn);
+  AwaitRestart();
+  EXPECT_EQ(Scene::FindComponents<HotLoad>().size(), 1U);
+  EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+TEST_F(Download, ADiskErrorKeepsTheArchiveAndTheOldVersion) {
+  game.Patch({{"zebra", "Z"}});
+  PutLocal("zebra/folder-in-the-way", "");
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  test::Skip(3);
+  const TipPopUp& question = AwaitPopUp();
+  EXPECT_THAT(ListFolder(Local("tempPath")), ElementsAre("1.0.1.zip"));
+  EXPECT_EQ(ReadLocal("version.json"), R"({"version":"1.0.0"})");
+  Press(*question.cancelBtn);
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace

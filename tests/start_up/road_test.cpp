@@ -1,0 +1,216 @@
+#include "framework/data_manager.h"
+#include "host/update/hot_load_manager.h"
+#include "platform/base/application.h"
+#include "platform/scene/scene.h"
+#include "platform/system/java_bridge.h"
+#include "platform/system/window.h"
+#include "platform/ui/label.h"
+#include "tests/start_up/support/start_up_test.h"
+
+using namespace engine;
+using namespace DefaultNamespace;
+using testing::IsEmpty;
+
+namespace {
+
+class Road : public test::StartUpTest {
+ protected:
+  static void SendJudgeMessage() {
+    JavaBridge::PostMessage("Main", "PrepareGameJudge", "");
+    test::RunFrames();
+  }
+};
+
+TEST_F(Road, ReachesTheAssemblyWithExactlyTheseRequests) {
+  channelJson = R"({"channel": 7, "subChannel": 8, "UseLocalRes": 1})";
+  DataManager::TvPresetProperties = R"({"device_id": "desktop"})";
+  DataManager::DistinctId = "desktop-guest";
+  Boot();
+  EXPECT_EQ(test::CountLogged("进入游戏流程1"), 0) << "it waits for the permission prompt";
+  AwaitLog("进入游戏流程6");
+  Await([&] { return !game.server.Requests("/maidian").empty(); });
+
+  EXPECT_EQ(game.server.Requests("/prepare").at(0).target,
+            "/tqor_hall/prepare?channel=7&subChannel=8&apkver=1.0.0");
+  EXPECT_EQ(game.server.Requests("/patches").at(0).target,
+            "/tqor_hall/patches?resver=1.0.0&apkver=1.0.0");
+  const sample::HttpRequest event = game.server.Requests("/maidian").at(0);
+  EXPECT_EQ(event.Header("Content-Type"), "application/json");
+  EXPECT_EQ(event.body, R"({"action":1,"channel":7,"subChannel":8,"deviceId":"desktop",)"
+                        R"("distinctId":"desktop-guest"})");
+  EXPECT_TRUE(Main::instance->PrepareGo);
+  EXPECT_FALSE(Main::instance->FirstLoadGo);
+  EXPECT_FALSE(Window::maySleep());
+}
+
+TEST_F(Road, LocalResourceModeAsksNoPermissionCopiesNothingAndListsNoPatches) {
+  channelJson = R"({"UseLocalRes": 0})";
+  Boot();
+  AwaitLog("进入游戏流程4");
+  Await([&] { return !game.server.Requests("/maidian").empty(); });
+
+  EXPECT_EQ(test::CountLogged("JudgePermission"), 0);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 0);
+  EXPECT_FALSE(FolderExists(Local()));
+  EXPECT_FALSE(Main::instance->FirstLoadGo);
+  EXPECT_TRUE(test::Contains(game.server.Requests("/maidian")[0].body, R"("distinctId":null)"));
+}
+
+TEST_F(Road, ADesktopPlayerSendsNoAnalyticsAndRestartsLikeAndroid) {
+  Application::platform = PlatformKind::Windows;
+  Boot();
+  AwaitLog("进入游戏流程4");
+  EXPECT_TRUE(DataManager::UseLocalRes) << "the channel JSON is Android's";
+  EXPECT_THAT(game.server.Requests("/maidian"), IsEmpty());
+
+  Main::instance->OnReStart();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Road, TheEditorRestartsByLoadingTheBootScene) {
+  Application::platform = PlatformKind::WindowsEditor;
+  const Handle<Main> before = BootToStartScreen();
+  before->OnReStart();
+  test::RunFrames();
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(Main::instance);
+  EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(Road, AFailedPrepareRequestOffersRetryOrQuit) {
+  const sample::HttpReply failures[] = {
+      {.status = 500, .body = R"({"code": 3, "desc": "busy"})"},
+      {.delivery = sample::Delivery::DropUnanswered},
+      {.body = "<html>captive portal</html>"},
+      {.body = R"({"code": "0"})"},
+      {.body = "null"},
+  };
+  Answer("/prepare", failures[0]);
+  Boot();
+  for (const sample::HttpReply& next : failures) {
+    const TipPopUp& popUp = AwaitPopUp();
+    EXPECT_EQ(popUp.popUpLabel->text(), "网络异常，是否重新连接");
+    Answer("/prepare", next);
+    const int attempts = test::CountLogged("进入游戏流程3");
+    Press(*popUp.sureBtn);
+    EXPECT_EQ(test::CountLogged("进入游戏流程3"), attempts + 1);
+  }
+  Press(*AwaitPopUp().cancelBtn);
+  EXPECT_TRUE(Application::quitRequested());
+  EXPECT_EQ(test::CountLogged("进入游戏流程4"), 0);
+}
+
+class Refused : public Road, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Road, Refused, testing::Values("/prepare", "/patches"));
+
+TEST_P(Refused, ShowsTheServersReasonAndQuits) {
+  AnswerJson(GetParam(), R"({"code": 4, "desc": "维护中"})");
+  Boot();
+  const TipPopUp& popUp = AwaitPopUp();
+  EXPECT_EQ(popUp.popUpLabel->text(), "维护中");
+  EXPECT_FALSE(popUp.cancelBtn->activeSelf());
+  Press(*popUp.sureBtn);
+  EXPECT_TRUE(Application::quitRequested());
+  EXPECT_EQ(test::CountLogged("进入游戏流程6"), 0);
+}
+
+TEST_F(Road, AFailedOrUnsafePatchListIsAskedForAgainEveryThreeSeconds) {
+  const auto list = [](const char* file, const char* url) {
+    return sample::JsonReply(
+        fmt::format(R"({{"data": [{{"file": "{}", "url": "{}"}}]}})", file, url));
+  };
+  const sample::HttpReply failures[] = {
+      {.body = "{"},
+      {.body = R"({"data": [{"size": -1}]})"},
+      list("../escape.zip", "http://127.0.0.1/a"),
+      list("..\\\\escape.zip", "http://127.0.0.1/a"),
+      list("", "http://127.0.0.1/a"),
+      list("a.zip", "file:///etc/passwd"),
+      {.status = 503},
+  };
+  Answer("/patches", {.status = 503});
+  Boot();
+  for (const sample::HttpReply& next : failures) {
+    const Handle<TipPopUp> popUp = AwaitPopUp();
+    EXPECT_THAT(popUp->popUpLabel->text(), testing::MatchesRegex("Error:.+\n重新请求中...\n"));
+    EXPECT_FALSE(popUp->sureBtn->activeSelf());
+    Answer("/patches", next);
+    test::Skip(2.9);
+    EXPECT_TRUE(popUp);
+    test::Skip(0.2);
+    EXPECT_FALSE(popUp);
+  }
+  AwaitPopUp();
+  EXPECT_EQ(game.server.Requests("/patches").size(), std::size(failures) + 1);
+  EXPECT_THAT(ListFolder(Local("tempPath")), IsEmpty());
+
+  PutLocal("tempPath/left-over.zip", "x");
+  AnswerJson("/patches", R"({"data": null})");
+  test::Skip(3);
+  AwaitLog("进入游戏流程6");
+  EXPECT_THAT(ListFolder(Local("tempPath")), IsEmpty());
+}
+
+TEST_F(Road, AnUnreadableVersionFileCountsAsVersionZero) {
+  Boot();
+  AwaitLog("进入游戏流程3");
+  PutLocal("version.json", R"({"version": "1.)");
+  AwaitLog("进入游戏流程6");
+  EXPECT_EQ(game.server.Requests("/patches").at(0).Query("resver"), "0.0.0");
+  EXPECT_THAT(test::LoggedErrors(), testing::Contains(testing::HasSubstr("version.json")));
+}
+
+TEST_F(Road, ASecondJudgeMessageSkipsTheCopyAndReusesTheStartScreen) {
+  Boot();
+  AwaitLog("进入游戏流程6");
+  const Handle<SceneObject> screen = Main::instance->PrepareGo;
+  test::ClearLog();
+
+  SendJudgeMessage();
+  AwaitLog("进入游戏流程6");
+  EXPECT_EQ(test::CountLogged("CopyFile_Android"), 0);
+  EXPECT_EQ(Main::instance->PrepareGo, screen);
+}
+
+TEST_F(Road, AJudgeMessageIsIgnoredUntilTheCopyHasSucceeded) {
+  test::WriteTempFile("package.zip", "not an archive");
+  Boot();
+  AwaitLog("资源复制失败");
+  SendJudgeMessage();
+  EXPECT_EQ(test::CountLogged("进入游戏流程1"), 1);
+}
+
+TEST_F(Road, ABrokenStartScreenIsRepairedFromThePackage) {
+  for (const auto& [path, content] : game.release.files) PutLocal(path, AsText(content));
+  PutLocal("CopyResEndFile.json", R"({"APKVersion": "1.0.0"})");
+  PutLocal("version.json", R"({"version": "1.0.7"})");
+  PutLocal("mainproject/prepareui", "damaged");
+  Boot();
+  AwaitLog("进入游戏流程6");
+  EXPECT_TRUE(Main::instance->PrepareGo);
+  EXPECT_EQ(game.server.Requests("/patches").at(0).Query("resver"), "1.0.0");
+}
+
+TEST_F(Road, TheRepairIsTriedOnlyOnceByItself) {
+  game.Pack({{"mainproject/prepareui", "damaged in the package too"}});
+  Boot();
+  AwaitLog("启动界面加载失败", 2);
+  test::RunFrames(5);
+  EXPECT_EQ(test::CountLogged("复制终止文件结束"), 2);
+  EXPECT_TRUE(Scene::Find("FirstLoad/failure"));
+}
+
+TEST(Versions, AreComparedAsNumbersAndParsedOnlyAsFarAsNeeded) {
+  using QuillFramework::HotLoadManager;
+  EXPECT_TRUE(HotLoadManager::IsLoadHot("1.10.0", "1.9.9"));
+  EXPECT_FALSE(HotLoadManager::IsLoadHot("1.2.3", "1.2.3"));
+  EXPECT_FALSE(HotLoadManager::IsLoadHot("2.0.0", "10.0.0"));
+  EXPECT_TRUE(HotLoadManager::IsLoadHot("2.x", "1"));
+  EXPECT_THROW(HotLoadManager::IsLoadHot("1.x.0", "1.0.0"), Error);
+
+  const QuillFramework::Manifest manifest{.Version = "4.5"};
+  EXPECT_EQ(manifest.GetSecondVersion(), 5);
+  EXPECT_THROW(manifest.GetThirdVersion(), Error);
+}
+
+}  // namespace
