@@ -103,6 +103,7 @@ SCRIPT_BINDINGS(WidgetTweens) {
   api.Class<WidgetTween, SceneComponent>("WidgetTween")
       .Field("duration", &WidgetTween::duration)
       .Field("delay", &WidgetTween::delay)
+      .Field("ease", &WidgetTween::ease)
       .Field("onFinished", &WidgetTween::onFinished)
       .Via("WidgetEvent")
       .Property("playing", &WidgetTween::playing)

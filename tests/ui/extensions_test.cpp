@@ -2,6 +2,7 @@
 #include "host/widgets/wexa_clip.h"
 #include "host/widgets/wexa_drag_handler.h"
 #include "platform/gfx/material.h"
+#include "platform/scene/random.h"
 #include "platform/system/window.h"
 #include "platform/ui/label.h"
 #include "tests/ui/widget_test.h"
@@ -58,7 +59,7 @@ TEST_F(Extensions, ADraggedItemReportsItsPayloadAndStaysOnlyInAContainer) {
            "children": [{"name": "item", "template": "box", "components": [
              {"type": "Sprite", "size": [20, 20], "color": "#ff0000"}, {"type": "WexaDragHandler"}]}]},
           {"name": "tray", "template": "box", "position": [100, 0], "components": [
-            {"type": "Sprite", "blocksInput": true, "depth": -1}, {"type": "DropContainer"}, {"type": "GridLayout"}]})");
+            {"type": "Sprite", "blocksInput": true}, {"type": "DropContainer"}, {"type": "GridLayout"}]})");
   WexaDragHandler& item = Get<WexaDragHandler>("clip/item");
   Vec2 moved(0);
   item.data = std::string("sword");
@@ -124,6 +125,24 @@ TEST_F(Extensions, TheGalleryAnswersThePointerAndTheKeyboard) {
   PressKey(Key::Tab);
   PressKey(Key::Space);
   EXPECT_EQ(status.text(), "close: clicked");
+}
+
+TEST_F(Extensions, TheGalleryTakesAnyInputWithoutAnError) {
+  Scene::LoadNow("widgets");
+  Vec2 pointer(0);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int i = 0; i < 100; ++i) {
+      if (i % 10 == 0) pointer = Vec2(Random::Range(-10, 410), Random::Range(30, 270));
+      Input::Inject({.kind = static_cast<InputEvent::Kind>(Random::Range(0, 8)),
+                     .position = pointer,
+                     .wheel = Random::Range(-3.0F, 3.0F),
+                     .key = static_cast<Key>(Random::Range(1, static_cast<int>(Key::Z))),
+                     .modifiers = {.shift = i % 3 == 0, .control = i % 5 == 0},
+                     .text = i % 2 == 0 ? "字 7" : ""});
+    }
+    RunFrames();
+  }
+  EXPECT_GT(CountLogged(": "), 5) << "the controls report what they do";
 }
 
 }  // namespace

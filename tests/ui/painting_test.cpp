@@ -123,6 +123,11 @@ TEST_F(Painting, ASlicedSpriteKeepsItsCornersAndATextureItsOrientation) {
   EXPECT_THAT(ColorAt(0, 10), IsColor(kBlue));
 }
 
+TEST_F(Painting, ARuleThinnerThanAPixelStillShows) {
+  Show(R"({"name": "rule", "template": "theme/divider", "scale": [1, 0.3, 1]})");
+  EXPECT_EQ(InkBounds().value_or(Rect()).size(), Vec2(320, 1));
+}
+
 TEST_F(Painting, AnUnknownSpriteIsReportedOnce) {
   Show(R"({"name": "a", "template": "box", "components": [{"type": "Sprite", "sprite": "nope"}]})");
   Get<Sprite>("a").SetColor(kRed);

@@ -63,7 +63,10 @@ void Sprite::Paint(Painter& painter) {
   if (picture_->border == Vec2(0)) return painter.AddImage(area, uv, color());
 
   painter.SnapQuads();
-  const Cuts places = Cut(area, glm::min(picture_->border, area.size() / 2.0F));
+  // A rule thinner than a pixel would be snapped away.
+  const Vec2 extent = glm::max(area.size(), glm::sign(area.size()) / painter.pixelsPerUnit());
+  const Cuts places = Cut(Rect::Between(area.min(), area.min() + extent),
+                          glm::min(picture_->border, extent / 2.0F));
   const Cuts uvs = Cut(uv, picture_->border / sheet);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)

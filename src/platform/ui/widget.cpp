@@ -27,6 +27,20 @@ struct Ties {
   }
 };
 
+std::uint64_t NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+/// The nearest widget above `object` that shares its panel.
+const Widget* Backdrop(const SceneObject& object) {
+  for (const SceneObject* above = object.parent(); above; above = above->parent()) {
+    const std::vector<Widget*> widgets = above->GetComponents<Widget>();
+    if (!widgets.empty()) return dynamic_cast<Panel*>(widgets.back()) ? nullptr : widgets.back();
+  }
+  return nullptr;
+}
+
 float NotNegative(float length) { return length > 0 ? length : 0; }
 
 }  // namespace
@@ -44,10 +58,7 @@ ENGINE_DESCRIBE(Widget) {
   ENGINE_FIELDS(blocksInput);
 }
 
-Widget::Widget() {
-  static std::uint64_t made = 0;
-  serial_ = ++made;
-}
+Widget::Widget() : serial_(NextSerial()) {}
 
 void Widget::SetSize(Vec2 size) {
   size = {NotNegative(size.x), NotNegative(size.y)};
@@ -97,7 +108,15 @@ Vec2 Widget::LocalToScreen(Vec2 point) const { return ScreenTransform(object()).
 
 Rect Widget::screenRect() const { return ScreenTransform(object()).Bounds(rect()); }
 
+void Widget::StayInFrontOfParent() {
+  const Widget* backdrop = Backdrop(object());
+  if (!backdrop || backdrop->serial_ < serial_) return;
+  for (Widget* widget : object().GetComponentsInTree<Widget>(Inactive::Include))
+    widget->serial_ = NextSerial();
+}
+
 void Widget::OnEnable() {
+  StayInFrontOfParent();
   Panel::Enrol(*this);
   Place(size_);
   if (isFrame()) PlaceBelow(object());
@@ -107,6 +126,7 @@ void Widget::OnDisable() { Panel::Withdraw(*this); }
 
 void Widget::OnParentChanged() {
   if (!running()) return;
+  StayInFrontOfParent();
   Panel::Enrol(*this);
   Place(size_);
 }

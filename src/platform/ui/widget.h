@@ -105,6 +105,8 @@ class Widget : public SceneComponent {
   /// Whether the widgets below are anchored to this one.
   bool isFrame() const { return size_ != Vec2(0) || anchor_ != Anchor(); }
   std::optional<Rect> FindFrame() const;
+  /// A widget that has been moved into a newer one counts as new, with all below it.
+  void StayInFrontOfParent();
 
   Vec2 size_{0};
   Vec2 pivot_{0.5F};
