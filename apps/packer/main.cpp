@@ -20,6 +20,7 @@ struct Job {
   std::vector<std::string> previousRoots;
   std::string version;
   std::string appVersion;
+  std::vector<std::string> shippedFiles;
   std::string output;
 };
 
@@ -68,9 +69,11 @@ int main(int argc, char** argv) {
   CLI::App* application =
       AddReleaseCommand(app, "application", "write the application package", job);
   application->add_option("--app-version", job.appVersion, "the application's version")->required();
+  application->add_option("--ship", job.shippedFiles, "files to include unprocessed");
   application->add_option("--out", job.output, "the package")->required();
   application->callback([&] {
-    ReadRelease(job.roots, job.version).WriteApplicationPackage(job.output, job.appVersion);
+    ReadRelease(job.roots, job.version)
+        .WriteApplicationPackage(job.output, job.appVersion, job.shippedFiles);
   });
 
   CLI::App* patch = AddReleaseCommand(app, "patch", "write a patch and rootConfig.json", job);

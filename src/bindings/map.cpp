@@ -1,5 +1,6 @@
-// The path finder and its nodes.
+// The path finder, and the records of a map file.
 #include "map/a_star_road_seeker.h"
+#include "map/map_data.h"
 #include "platform/script/binding.h"
 
 using namespace engine;
@@ -50,10 +51,16 @@ class GameSeeker {
   AStarRoadSeeker seeker_{byCell_};
 };
 
+std::map<std::string, GridData> CellsByKey(const MapData& map) {
+  std::map<std::string, GridData> cells;
+  for (const auto& [key, cell] : map.GridDataDictionary) cells.emplace(key.ToString(), cell);
+  return cells;
+}
+
 }  // namespace
 
 // A seeker and its nodes may be on any thread, as long as only one search uses them at a time.
-SCRIPT_BINDINGS(Map) {
+SCRIPT_BINDINGS(PathFinder) {
   using Result = AStarRoadSeeker::Result;
   using SeekerResult = AStarRoadSeeker::SeekerResult;
   api.Namespace("Map");
@@ -88,4 +95,32 @@ SCRIPT_BINDINGS(Map) {
       .Field("Time", &SeekerResult::Time)
       .Field("Step", &SeekerResult::Step)
       .Field("Result", &SeekerResult::Result);
+}
+
+SCRIPT_BINDINGS(MapRecords) {
+  api.Namespace("Map");
+
+  api.Record<GridData>("GridData")
+      .Constructor<std::string>("(gridDataString)")
+      .Field("Puzzle", &GridData::Puzzle)
+      .Field("Treasure", &GridData::Treasure)
+      .Field("Area", &GridData::Area)
+      .Field("Region", &GridData::Region)
+      .Field("Land", &GridData::Land)
+      .Field("Touch", &GridData::Touch)
+      .Field("TouchId", &GridData::TouchId)
+      .Field("WordPosX", &GridData::WordPosX)
+      .Field("WordPosY", &GridData::WordPosY)
+      .Field("Extra", &GridData::Extra)
+      .Method("ToString", &GridData::ToString);
+
+  api.Class<MapData>("MapData")
+      .Static("AnalysisMapData(mapString)", MapData::AnalysisMapData)
+      .Field("UseTexture", &MapData::UseTexture)
+      .Field("MapID", &MapData::MapID)
+      .Field("GridWidth", &MapData::GridWidth)
+      .Field("GridHeight", &MapData::GridHeight)
+      .Field("MapWidth", &MapData::MapWidth)
+      .Field("MapHeight", &MapData::MapHeight)
+      .Property("GridDataDictionary", CellsByKey);
 }

@@ -95,8 +95,7 @@ FrameTask GameWebSocket::ReceiveMessages(const Connection& connection) {
 }
 
 void GameWebSocket::Fail(const std::exception& error) {
-  const std::string message = error.what();
-  const std::string stack = host.stackOf ? host.stackOf(error) : "";
+  const auto [message, stack] = host.explain ? host.explain(error) : Failure{error.what()};
   LogError(" ------ Message：{}，InnerException：{}，StackTrace:{} ", message, InnerMessage(error),
            stack);
   isConnect = false;

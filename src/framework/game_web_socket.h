@@ -18,14 +18,19 @@ class GameWebSocket : public std::enable_shared_from_this<GameWebSocket> {
   static constexpr size_t kMaxMessageSize = 10'485'760;
   static constexpr float kNetCutSeconds = 60;
 
+  struct Failure {
+    std::string message;
+    std::string stack;
+  };
+
   // What the client needs from the layer above it.
   struct Host {
     engine::Handle<engine::SceneComponent> component;  // Runs the reports; without it none is sent.
     std::function<std::string()> resourceVersion;
     std::function<std::int64_t()> userId;
     std::function<std::string()> token;
-    // The stack trace that an error of the game's code carries; empty for other errors.
-    std::function<std::string(const std::exception&)> stackOf;
+    // Tells the message from the stack trace in an error of the game's code.
+    std::function<Failure(const std::exception&)> explain;
   };
   static inline Host host;
 

@@ -20,6 +20,25 @@ ENGINE_DESCRIBE(Main) {
 
   // The Android messages.
   type.Method("PrepareGameJudge", &Main::PrepareGameJudge);
+  type.Method("onKeloSdkLoginSuccess", &Main::onKeloSdkLoginSuccess);
+  type.Method("onKeloSdkLoginFail", &Main::onKeloSdkLoginFail);
+  type.Method("onSDKLoginSuccess", &Main::onSDKLoginSuccess);
+  type.Method("onSDKLoginFail", &Main::onSDKLoginFail);
+  type.Method("onLog", &Main::onLog);
+  type.Method("onVerifyRealName", &Main::onVerifyRealName);
+  type.Method("OnGetPresetProperties", &Main::OnGetPresetProperties);
+  type.Method("OnGetDistinctId", &Main::OnGetDistinctId);
+  type.Method("onSdkLogoutSuccess", &Main::onSdkLogoutSuccess);
+  type.Method("onSdkSwitchAccount", &Main::onSdkSwitchAccount);
+  type.Method("OnAndroidToLumoCommon", &Main::OnAndroidToLumoCommon);
+  type.Method("onTAMOSDKLoginSuccess", &Main::onTAMOSDKLoginSuccess);
+  type.Method("onTAMOSDKLoginFail", &Main::onTAMOSDKLoginFail);
+  type.Method("onTAMOLogout", &Main::onTAMOLogout);
+
+  // Services that have no binding; the game's code can call them by name.
+  type.Method("ShowStartLoading", &Main::ShowStartLoading);
+  type.Method("SetMapAddLight", &Main::SetMapAddLight);
+  type.Method("SetGlitchRenderFeature", &Main::SetGlitchRenderFeature);
 }
 
 ENGINE_DESCRIBE(HotLoadResUI) {}

@@ -2,24 +2,32 @@
 // first frame to the entry call of its assembly (docs/start-up.md), and then serves that assembly.
 //
 // Its members are defined by concern: the boot and the description in main.cpp, the road in
-// main_start_up.cpp, the services in main_services.cpp.
+// main_start_up.cpp, the services in main_services.cpp; the load of the assembly and its WebSocket
+// in main_assembly.cpp, what it may use in main_registrations.cpp, what it is told in
+// main_messages.cpp.
 
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/resources/res_loader.h"
+#include "platform/base/bytes.h"
 #include "platform/base/math.h"
 #include "platform/scene/scene_object.h"
 #include "rendering/host_view.h"
+
+class GameWebSocket;
 
 namespace engine {
 class Camera;
 class Material;
 class RendererData;
 class RendererFeature;
+class ScriptDomain;
+class ScriptType;
 }  // namespace engine
 
 class Main : public engine::SceneComponent, private HostView {
@@ -52,6 +60,12 @@ class Main : public engine::SceneComponent, private HostView {
   engine::Handle<engine::SceneObject> PrepareGo;
   std::function<void(bool paused)> onApplicationPause;
 
+  // Each run of LoadHotFixAssembly makes a new domain, and each load a new client.
+  engine::ScriptDomain* appdomain = nullptr;
+  engine::Bytes dllMs;
+  std::optional<engine::Bytes> pdbMs;
+  std::shared_ptr<GameWebSocket> gameWebSocket;
+
   // The road, in its order.
   void PrepareGameJudge(const std::string& unused);
   void EnterPrepareUI();
@@ -62,7 +76,45 @@ class Main : public engine::SceneComponent, private HostView {
   // Gives up the download that `CreatHotUI` began, and asks for the patch list again.
   void CheckPatchesAgain();
   void OnReStart();
+  void CreateDomain();
+  // Loads the assembly in the resource folder, if the server vouches for its digest.
   void LoadHotDll();
+  void OnHotFixLoaded();
+  // Registers in `appdomain` all that the game's code needs to cross into the host.
+  void InitializeHotrun();
+
+  // What the game's calls of AddComponent<T>() and GetComponent<T>() are redirected to.
+  static engine::SceneComponent* AddComponent(engine::SceneObject* called,
+                                              const engine::ScriptType& type);
+  static engine::SceneComponent* GetComponent(engine::SceneObject* called,
+                                              const engine::ScriptType& type);
+  // The adaptor on Main's own object that carries an instance of exactly that class, or null.
+  engine::SceneComponent* GetComponent(const engine::ScriptType& type) const;
+
+  // The other messages of the Android side.
+  void onKeloSdkLoginSuccess(const std::string& userId);
+  void onKeloSdkLoginFail(const std::string& message);
+  // Stores the account, and runs the road again from LoadHotFixAssembly.
+  void onSDKLoginSuccess(const std::string& userData);
+  void onSDKLoginFail(const std::string& message);
+  void onLog(const std::string& text);
+  void onVerifyRealName(const std::string& userId);
+  void OnGetPresetProperties(const std::string& json);
+  void OnGetDistinctId(const std::string& id);
+  void onSdkLogoutSuccess(const std::string& message);
+  void onSdkSwitchAccount(const std::string& userId);
+  void OnAndroidToLumoCommon(const std::string& json);
+  void onTAMOSDKLoginSuccess(const std::string& userData);
+  void onTAMOSDKLoginFail(const std::string& text);
+  void onTAMOLogout();
+
+  void onAnimationEventHandler(const std::string& eventParameter);
+  void onTimelineEventHandler(const std::string& eventName);
+
+  // The connection to the game server; there is a client once the assembly has been loaded.
+  void initWebSocket(std::string url, std::function<void()> connected, std::function<void()> cut);
+  void sendMsg(engine::Bytes bytes);
+  void recMsgHandler(engine::ByteView bytes);
 
   // Analytics events, sent on Android only.
   static constexpr int kStartUpBegun = 1;
@@ -74,6 +126,9 @@ class Main : public engine::SceneComponent, private HostView {
   template <class T>
   std::shared_ptr<T> ObjectLoad(const std::string& path) {
     return Loader().Load<T>(path);
+  }
+  std::shared_ptr<engine::Asset> ObjectLoad(const std::string& path, const engine::TypeInfo& type) {
+    return Loader().Load(path, type);
   }
   // `position` is in the world. The local scale becomes 1.
   engine::SceneObject& CreateGO(const std::string& path, engine::Transform* parent,
@@ -123,6 +178,15 @@ class Main : public engine::SceneComponent, private HostView {
   void ShowRefusal(const std::string& reason);
   engine::FrameTask ShowPatchListFailure(std::string error);
   void EnterDownload();
+  engine::FrameTask LoadCheckedAssembly();
+  void LoadDevelopmentAssembly();
+  // `readFiles` fills `dllMs`. An error from it or from the load lets the player retry or quit.
+  void LoadAndStart(engine::FunctionRef<void()> readFiles);
+  void SetupCLRRedirection();
+  void SetupCLRRedirection2();
+  void CreateWebSocket();
+  GameWebSocket& Socket() const;
+  void SetTamoData(const std::string& userData);
 
   CopyStage copyStage_ = CopyStage::NotBegun;
   // From the mobile-data prompt until the restart, the patch list in use must not be replaced.

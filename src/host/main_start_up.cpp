@@ -105,8 +105,13 @@ FrameTask Main::PrepareGame() {
 
 FrameTask Main::LoadHotFixAssembly() {
   Log("进入游戏流程4");
+  CreateDomain();
   HotLoadManager::Instance().ReadLocalVersion();
-  if (!DataManager::UseLocalRes) co_await HotJudge();
+  if (DataManager::UseLocalRes) {
+    LoadDevelopmentAssembly();
+  } else {
+    co_await HotJudge();
+  }
 }
 
 FrameTask Main::HotJudge() {
@@ -188,11 +193,6 @@ void Main::OnReStart() {
   const auto process = java.FindClass("android.os.Process");
   process->Call("killProcess", {process->Call("myPid")});
   Log("重启成功");
-}
-
-void Main::LoadHotDll() {
-  Log("进入游戏流程6");
-  Log("资源加载完成，进入游戏！");
 }
 
 void Main::TevuMainDianLogic(int action) {

@@ -195,7 +195,9 @@ TEST_F(GameWebSocketTest, AServerThatClosesOrVanishesIsReportedWithoutTheCutCall
 }
 
 TEST_F(GameWebSocketTest, AFailingHandlerEndsTheReadingAndLeavesTheSocketOpen) {
-  GameWebSocket::host.stackOf = [](const std::exception&) { return "at Game.Decode"; };
+  GameWebSocket::host.explain = [](const std::exception& error) {
+    return GameWebSocket::Failure{error.what(), "at Game.Decode"};
+  };
   client->recMsgHandler = [this](engine::Bytes) {
     received.emplace_back();
     throw engine::Error("cannot decode");

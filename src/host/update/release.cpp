@@ -28,8 +28,8 @@ void Release::AddFolder(const std::string& folder) {
   }
 }
 
-void Release::WriteApplicationPackage(const std::string& path,
-                                      const std::string& appVersion) const {
+void Release::WriteApplicationPackage(const std::string& path, const std::string& appVersion,
+                                      const std::vector<std::string>& shippedFiles) const {
   const std::string root = "assets/res/";
   CreateFolder(FolderOf(path));
   ZipWriter package(path);
@@ -44,6 +44,9 @@ void Release::WriteApplicationPackage(const std::string& path,
   package.Add(root + HotLoadManager::manifestName, ToJson(manifest).Dump());
   package.Add(root + HotLoadManager::copyEndName,
               Json::Object({{"APKVersion", appVersion}}).Dump());
+  for (const std::string& file : shippedFiles) {
+    package.Add("assets/" + FileNameOf(file), ReadBytes(file));
+  }
   package.Finish();
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/base/bytes.h"
 
@@ -14,7 +15,9 @@ struct Release {
   void AddFolder(const std::string& folder);
 
   // Writes a zip archive with the files, their manifest and the marker below "assets/res/".
-  void WriteApplicationPackage(const std::string& path, const std::string& appVersion) const;
+  // `shippedFiles` go into "assets/" as they are, for local-resource mode.
+  void WriteApplicationPackage(const std::string& path, const std::string& appVersion,
+                               const std::vector<std::string>& shippedFiles = {}) const;
 
   // Writes "VERSION.zip", with the files that differ from `previous`, and the "rootConfig.json"
   // that vouches for this release's assembly.

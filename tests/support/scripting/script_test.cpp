@@ -1,11 +1,6 @@
 #include "tests/support/scripting/script_test.h"
 
-#include "host/adaptors/callback_tables.h"
-#include "host/adaptors/interface_adaptors.h"
-#include "host/adaptors/scene_component_adapter.h"
-#include "platform/scene/scene_object.h"
-#include "platform/script/routine.h"
-#include "platform/script/script_json.h"
+#include "host/main.h"
 #include "tests/support/csharp/compile_csharp.h"
 
 namespace test {
@@ -32,42 +27,21 @@ constexpr std::string_view kHelpers = R"(
     }
     public static void Collect() { GC.Collect(); GC.WaitForPendingFinalizers(); })";
 
-void Register(ScriptDomain& domain) {
-  using Handler = SceneComponent*(SceneObject*, const ScriptType&);
-  RegisterJsonRedirections(domain);
-  domain.RegisterAdaptor(std::make_unique<SceneComponentAdapter>());
-  domain.RegisterAdaptor(std::make_unique<Adapt_IMessage>());
-  domain.RegisterAdaptor(std::make_unique<IAsyncStateMachineClassInheritanceAdaptor>());
-  domain.RegisterAdaptor(std::make_unique<RoutineAdaptor>());
-  domain.RegisterValueBinder<Vec3>();
-  domain.RegisterValueBinder<Quat>();
-  domain.RegisterValueBinder<Vec2>();
-  RegisterCallbacks(domain, CallbacksBeforeRedirections());
-  RegisterCallbacks(domain, CallbacksAfterRedirections());
-  domain.Redirect<Handler>(
-      "SceneObject.AddComponent",
-      [](SceneObject* object, const ScriptType& type) -> SceneComponent* {
-        if (type.interpreted()) return &SceneComponentAdapter::Add(*object, type);
-        return &object->AddComponent(type.RequireHostType(SceneComponent::StaticType()));
-      });
-  domain.Redirect<Handler>(
-      "SceneObject.GetComponent",
-      [](SceneObject* object, const ScriptType& type) -> SceneComponent* {
-        if (type.interpreted()) return SceneComponentAdapter::Find(*object, type);
-        return object->GetComponent(type.RequireHostType(SceneComponent::StaticType()));
-      });
-  domain.RegisterBindings();
-}
-
 }  // namespace
 
 void ScriptTest::Load(std::string_view members, std::string_view classes) {
   const Assembly assembly = CompileCSharp(
       fmt::format("public static partial class Game {{ {} }} {}\npartial class Game {{ {} }}",
                   members, classes, kHelpers));
-  domain_ = &ScriptDomain::Create();
+  // Inactive, so that it does not take the start-up road.
+  SceneObject& host = SceneObject::Create("Main");
+  host.SetActive(false);
+  Main& main = host.AddComponent<Main>();
+  main.CreateDomain();
+  domain_ = main.appdomain;
   domain_->LoadAssembly(assembly.code, assembly.symbols);
-  Register(*domain_);
+  main.InitializeHotrun();
+  host.DestroyNow();
 }
 
 ScriptMethod ScriptTest::Require(std::string_view method, int argumentCount) {

@@ -1,0 +1,39 @@
+#include "tests/support/scripting/script_test.h"
+
+namespace {
+
+using MapBindings = test::ScriptTest;
+
+TEST_F(MapBindings, TheSeekerFollowsTheGamesDictionaryAndGivesItsOwnNodesBack) {
+  Load(R"(
+      static Dictionary<string, Map.RoadNode> nodes = new Dictionary<string, Map.RoadNode>();
+      static Map.AStarRoadSeeker seeker = new Map.AStarRoadSeeker(nodes);
+      static void Put(int x, int y) { nodes[x + "_" + y] = new Map.RoadNode { Cx = x, Cy = y, Pass = true }; }
+      static void Seek() {
+        Collect();
+        List<Map.RoadNode> path;
+        var result = seeker.SeekPath(false, nodes["0_0"], nodes["2_0"], out path);
+        Note(result + ":" + string.Join(">", path.Select(node => nodes.Single(entry => entry.Value == node).Key)));
+      }
+      static void Run() {
+        for (int x = 0; x < 3; ++x) Put(x, 0);
+        Seek();
+        nodes["1_0"].Pass = false;
+        Seek();
+        Put(1, -1);
+        Seek();
+        nodes.Remove("1_-1");
+        Seek();
+        Put(1, 0);
+        var worker = new Thread(Seek);
+        worker.Start();
+        worker.Join();
+        Note(nodes["2_0"].G + " " + (nodes["2_0"].Parent == nodes["1_0"]));
+      })");
+  Call("Run");
+  EXPECT_EQ(notes(),
+            "Reachable:0_0>1_0>2_0 Unreachable:0_0 Reachable:0_0>1_-1>2_0 Unreachable:0_0 "
+            "Reachable:0_0>1_0>2_0 20 True");
+}
+
+}  // namespace
