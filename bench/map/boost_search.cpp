@@ -1,29 +1,24 @@
 #include "bench/map/boost_search.h"
 
+#include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
-#include <boost/graph/compressed_sparse_row_graph.hpp>
 
 namespace {
 
 using Map::CellKey;
 using Map::fixtures::Terrain;
-// The library's fastest graph for edges that do not change.
-using Graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, int>;
+// The library's general graph, which like the seeker's dictionary can change between searches.
+using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property, int>;
 using Vertex = Graph::vertex_descriptor;
 
-Graph ToGraph(const Terrain& terrain) {
+void AddEdges(const Terrain& terrain, Graph& graph) {
   const int side = terrain.side();
-  std::vector<std::pair<int, int>> edges;
-  std::vector<int> costs;
   for (int from = 0; from < side * side; ++from) {
     for (int i = 0; i < 9; ++i) {
       const int x = from / side + i / 3 - 1, y = from % side + i % 3 - 1;
-      if (i == 4 || !terrain.walkable(x, y)) continue;
-      edges.emplace_back(from, x * side + y);
-      costs.push_back(i % 2 ? 10 : 14);
+      if (i != 4 && terrain.walkable(x, y)) add_edge(from, x * side + y, i % 2 ? 10 : 14, graph);
     }
   }
-  return Graph(boost::edges_are_sorted, edges.begin(), edges.end(), costs.begin(), side * side);
 }
 
 // An exception is the library's way to end a search.
@@ -43,7 +38,9 @@ struct StopAtTarget : boost::default_astar_visitor {
 class BoostSearch {
  public:
   BoostSearch(const Terrain& terrain, int maxStep)
-      : side_(terrain.side()), maxStep_(maxStep), graph_(ToGraph(terrain)) {}
+      : side_(terrain.side()), maxStep_(maxStep), graph_(static_cast<size_t>(side_) * side_) {
+    AddEdges(terrain, graph_);
+  }
 
   size_t operator()(CellKey from, CellKey to) {
     const auto manhattan = [&](Vertex vertex) {
@@ -80,5 +77,6 @@ class BoostSearch {
 }  // namespace
 
 std::function<size_t(CellKey, CellKey)> MakeBoostSearch(const Terrain& terrain, int maxStep) {
-  return BoostSearch(terrain, maxStep);
+  const auto search = std::make_shared<BoostSearch>(terrain, maxStep);
+  return [search](CellKey from, CellKey to) { return (*search)(from, to); };
 }

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cmath>
 #include <random>
 
@@ -66,7 +68,9 @@ double TimeMapFile(int cellCount) {
     cell.Region = i % 11;
     map.GridDataDictionary.Add(cell.cell(), cell);
   }
-  return bench::Time([&] { MapData::AnalysisMapData(map.ToMapSaveData().ToFileText()); });
+  // Without the trim a small map would be repeated in memory that is still mapped, and a large one
+  // would not. A real load always starts cold.
+  return bench::Time([] { malloc_trim(0); }, [&] { MapData::AnalysisMapData(map.ToMapSaveData().ToFileText()); });
 }
 
 }  // namespace

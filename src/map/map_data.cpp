@@ -3,6 +3,15 @@
 #include "platform/base/describe.h"
 
 namespace Map {
+namespace {
+
+MapSaveData ReadFileText(std::string_view text) {
+  const engine::Json json = engine::Json::Parse(text);
+  if (!json.IsObject()) json.ThrowExpected("a map");
+  return engine::FromJson<MapSaveData>(json);
+}
+
+}  // namespace
 
 ENGINE_DESCRIBE(RegionData) { ENGINE_FIELDS(RefreshCount, RefreshProbability); }
 
@@ -12,9 +21,7 @@ ENGINE_DESCRIBE(MapSaveData) {
 }
 
 MapData MapData::AnalysisMapData(std::string_view mapString) {
-  const engine::Json json = engine::Json::Parse(mapString);
-  if (!json.IsObject()) json.ThrowExpected("a map");
-  return engine::FromJson<MapSaveData>(json).ToMapData();
+  return ReadFileText(mapString).ToMapData();
 }
 
 MapSaveData MapData::ToMapSaveData() const {

@@ -2,7 +2,6 @@
 // built them, who may add nodes and change `Pass` between searches.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,15 +29,6 @@ class RoadNode {
   int S = 0;  // octile distance to the target
   bool Pass = false;
   std::weak_ptr<RoadNode> Parent;
-
- private:
-  friend class RoadSearch;
-
-  // The node is open or closed only in the search with this number, so nothing has to be cleared
-  // between searches.
-  uint64_t search_ = 0;
-  uint32_t openingOrder_ = 0;
-  bool closed_ = false;
 };
 
 using RoadNodePtr = std::shared_ptr<RoadNode>;

@@ -1,122 +1,130 @@
 #include "map/road_search.h"
 
 #include <algorithm>
-#include <atomic>
+#include <bit>
 #include <cstdlib>
-#include <functional>
 
 namespace Map {
 namespace {
 
-// Seekers can share nodes, so search numbers are unique in the process.
-std::atomic<uint64_t> lastSearch = 0;
-
-void RequireInRange(const RoadNode& node) {
+void RequireInRange(const RoadNodePtr& node, const char* role) {
   constexpr int kMax = RoadSearch::kMaxCoordinate;
-  if (node.Cx < -kMax || node.Cx > kMax || node.Cy < -kMax || node.Cy > kMax) [[unlikely]]
-    throw engine::Error("path search: cell {} is out of range", node.cell().ToString());
+  if (!node) throw engine::Error("path search: the {} node is null", role);
+  if (std::min(node->Cx, node->Cy) < -kMax || std::max(node->Cx, node->Cy) > kMax)
+    throw engine::Error("path search: the {} {} is out of range", role, node->cell().ToString());
 }
 
-bool IsNearer(const RoadNode& a, const RoadNode& b) { return a.S != b.S ? a.S < b.S : a.F < b.F; }
-
-RoadPath PathBetween(const RoadNodePtr& start, const RoadNodePtr& end) {
-  RoadPath path{end};
-  while (path.back() != start) path.push_back(path.back()->Parent.lock());
-  std::reverse(path.begin(), path.end());
-  return path;
+constexpr int StepCost(int direction) {
+  return direction % 2 ? RoadSearch::COST_DIAGONAL : RoadSearch::COST_STRAIGHT;
 }
 
 }  // namespace
 
+[[gnu::always_inline]] inline void RoadSearch::Open(const RoadNodePtr* node, SearchMarks::Place place,
+                                                    int cost, uint32_t parent) {
+  place.mark().cost = cost;
+  place.mark().number = static_cast<uint32_t>(visits_.size());
+  visits_.emplace_back() = {node, place, cost, parent};
+  _openList.Add(cost + Manhattan(place.cell));
+}
+
 RoadSearch::Outcome RoadSearch::Run(const RoadNodeDictionary& nodes, const RoadNodePtr& start,
                                     const RoadNodePtr& target, const Rules& rules) {
-  if (!start) throw engine::Error("path search: the start node is null");
-  if (!target) throw engine::Error("path search: the target node is null");
-  RequireInRange(*target);
+  RequireInRange(start, "start");
+  RequireInRange(target, "target");
   _targetNode = target.get();
   Begin(nodes, start, rules);
 
-  int steps = 0;
-  const RoadNodePtr* nearest = &start;
-  while (const RoadNodePtr* current = PopCheapest()) {
-    if (++steps >= rules.maxStep) break;
-    (*current)->closed_ = true;
-    Expand(nodes, *current, rules.isFly);
-    if (IsGoal(nodes, **current, rules)) return {true, steps, PathBetween(start, *current)};
-    if (IsNearer(**current, **nearest)) nearest = current;
+  Outcome outcome;
+  uint32_t end = 0;
+  while (!outcome.found && !_openList.empty() && ++outcome.steps < rules.maxStep) {
+    const uint32_t current = _openList.Pop();
+    Expand(current);
+    outcome.found = IsGoal(visits_[current], rules);
+    if (outcome.found || IsNearer(visits_[current], visits_[end])) end = current;
   }
-  return {false, steps, PathBetween(start, *nearest)};
+  WriteNodeValues();
+  outcome.path = PathTo(end);
+  return outcome;
 }
 
 void RoadSearch::Begin(const RoadNodeDictionary& nodes, const RoadNodePtr& start,
                        const Rules& rules) {
-  search_ = ++lastSearch;
-  opened_.clear();
-  _openList.clear();
-  const RoadNodePtr* twin = rules.startOccupiesItsCell ? nodes.Find(start->cell()) : nullptr;
-  if (twin && *twin) {
-    (*twin)->search_ = search_;
-    (*twin)->closed_ = true;
-  }
-  Open(start);
-  Queue(*start, 0);
+  visits_.clear();
+  _openList.Clear();
+  marks_.Begin(nodes, rules.isFly);
+  const SearchMarks::Place place = marks_.Find(start->cell());
+  const RoadNodePtr* resident = place.mark().node;
+  const bool occupied = rules.startOccupiesItsCell || (resident && *resident == start);
+  startCellCost_ = occupied ? SearchMark::kClosed : place.mark().cost;
+  Open(&start, place, 0, 0);
 }
 
-void RoadSearch::Open(const RoadNodePtr& node) {
-  RequireInRange(*node);
-  const int dx = std::abs(node->Cx - _targetNode->Cx);
-  const int dy = std::abs(node->Cy - _targetNode->Cy);
-  node->H = COST_STRAIGHT * (dx + dy);
-  node->S = COST_DIAGONAL * std::min(dx, dy) + COST_STRAIGHT * std::abs(dx - dy);
-  node->search_ = search_;
-  node->closed_ = false;
-  node->openingOrder_ = static_cast<uint32_t>(opened_.size());
-  opened_.push_back(&node);
-}
+void RoadSearch::Expand(uint32_t number) {
+  const Visit current = visits_[number];
+  current.place.mark().cost = number == 0 ? startCellCost_ : SearchMark::kClosed;
 
-void RoadSearch::Queue(RoadNode& node, int cost) {
-  node.G = cost;
-  node.F = cost + node.H;
-  _openList.push_back(static_cast<uint64_t>(node.F) << 32 | node.openingOrder_);
-  std::push_heap(_openList.begin(), _openList.end(), std::greater<>());
-}
+  // Most neighbours need nothing. Finding the others first spares a branch for each that the
+  // processor could not predict.
+  unsigned improved = 0;
+#pragma GCC unroll 8
+  for (int i = 0; i < 8; ++i)
+    improved |= (current.cost + StepCost(i) < marks_.Step(current.place, _round[i]).mark().cost) << i;
 
-const RoadNodePtr* RoadSearch::PopCheapest() {
-  while (!_openList.empty()) {
-    const RoadNodePtr* node = opened_[static_cast<uint32_t>(_openList.front())];
-    std::pop_heap(_openList.begin(), _openList.end(), std::greater<>());
-    _openList.pop_back();
-    if (!(*node)->closed_) return node;
-  }
-  return nullptr;
-}
-
-void RoadSearch::Expand(const RoadNodeDictionary& nodes, const RoadNodePtr& current, bool isFly) {
-  const CellKey from = current->cell();
-  RoadNodeDictionary::Cursor cursor(nodes, from);
-  for (const CellKey offset : _round) {
-    const RoadNodePtr* entry = cursor.Find({from.x + offset.x, from.y + offset.y});
-    if (!entry || !*entry) continue;
-    RoadNode& node = **entry;
-    if (!node.Pass && !isFly) continue;
-
-    const bool straight = node.Cx == from.x || node.Cy == from.y;
-    const int cost = current->G + (straight ? COST_STRAIGHT : COST_DIAGONAL);
-    if (node.search_ != search_) {
-      Open(*entry);
-    } else if (node.closed_ || cost >= node.G) {
-      continue;
+  for (; improved; improved &= improved - 1) {
+    const int i = std::countr_zero(improved);
+    const int cost = current.cost + StepCost(i);
+    const SearchMarks::Place place = marks_.Step(current.place, _round[i]);
+    if (SearchMark& mark = place.mark(); mark.cost == SearchMark::kUnseen) {
+      Open(mark.node, place, cost, number);
+    } else {
+      mark.cost = visits_[mark.number].cost = cost;
+      visits_[mark.number].parent = number;
+      _openList.Lower(mark.number, cost + Manhattan(place.cell));
     }
-    node.Parent = current;
-    Queue(node, cost);
   }
 }
 
-bool RoadSearch::IsGoal(const RoadNodeDictionary& nodes, const RoadNode& node,
-                        const Rules& rules) const {
-  if (_targetNode->Pass || !rules.stopBesideBlockedTarget) return &node == _targetNode;
-  const bool beside = node.S == COST_STRAIGHT || node.S == COST_DIAGONAL;
-  return beside && nodes.Contains(node.cell());
+bool RoadSearch::IsGoal(const Visit& visit, const Rules& rules) const {
+  if (_targetNode->Pass || !rules.stopBesideBlockedTarget) return visit.node->get() == _targetNode;
+  const int distance = Octile(visit.place.cell);
+  const bool inDictionary = visit.place.mark().node != nullptr;
+  return inDictionary && (distance == COST_STRAIGHT || distance == COST_DIAGONAL);
+}
+
+bool RoadSearch::IsNearer(const Visit& a, const Visit& b) const {
+  if (const int lead = Octile(b.place.cell) - Octile(a.place.cell)) return lead > 0;
+  return a.cost + Manhattan(a.place.cell) < b.cost + Manhattan(b.place.cell);
+}
+
+inline int RoadSearch::Manhattan(CellKey cell) const {
+  return COST_STRAIGHT * (std::abs(cell.x - _targetNode->Cx) + std::abs(cell.y - _targetNode->Cy));
+}
+
+inline int RoadSearch::Octile(CellKey cell) const {
+  const int dx = std::abs(cell.x - _targetNode->Cx), dy = std::abs(cell.y - _targetNode->Cy);
+  return COST_DIAGONAL * std::min(dx, dy) + COST_STRAIGHT * std::abs(dx - dy);
+}
+
+void RoadSearch::WriteNodeValues() const {
+  for (const Visit& visit : visits_) {
+    RoadNode& node = **visit.node;
+    node.G = visit.cost;
+    node.H = Manhattan(visit.place.cell);
+    node.S = Octile(visit.place.cell);
+    node.F = node.G + node.H;
+    if (&visit != &visits_.front()) node.Parent = *visits_[visit.parent].node;
+  }
+}
+
+RoadPath RoadSearch::PathTo(uint32_t number) const {
+  RoadPath path{*visits_[number].node};
+  while (number > 0) {
+    number = visits_[number].parent;
+    path.push_back(*visits_[number].node);
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 }  // namespace Map

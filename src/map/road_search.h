@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "map/open_list.h"
 #include "map/road_node.h"
+#include "map/search_marks.h"
 
 namespace Map {
 
@@ -18,8 +20,8 @@ class RoadSearch {
  public:
   static constexpr int COST_STRAIGHT = 10;
   static constexpr int COST_DIAGONAL = 14;
-  // Costs of cells farther out would not fit an int; a search that meets one throws.
-  static constexpr int kMaxCoordinate = 30'000'000;
+  // A start or target farther out is an error: its costs might not fit an int.
+  static constexpr int kMaxCoordinate = 10'000'000;
 
   struct Rules {
     bool isFly = false;  // cross cells whose `Pass` is false
@@ -41,22 +43,33 @@ class RoadSearch {
               const Rules& rules);
 
  private:
+  // The order in which a cell's neighbours are opened; the odd ones are diagonal.
   static constexpr std::array<CellKey, 8> _round = {
       {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
-  void Begin(const RoadNodeDictionary& nodes, const RoadNodePtr& start, const Rules& rules);
-  void Open(const RoadNodePtr& node);
-  void Queue(RoadNode& node, int cost);
-  const RoadNodePtr* PopCheapest();
-  void Expand(const RoadNodeDictionary& nodes, const RoadNodePtr& current, bool isFly);
-  bool IsGoal(const RoadNodeDictionary& nodes, const RoadNode& node, const Rules& rules) const;
+  // An opened node. The search works on these, and writes to the nodes only when it is over.
+  struct Visit {
+    const RoadNodePtr* node;
+    SearchMarks::Place place;
+    int cost;
+    uint32_t parent;
+  };
 
-  uint64_t search_ = 0;
+  void Begin(const RoadNodeDictionary& nodes, const RoadNodePtr& start, const Rules& rules);
+  void Expand(uint32_t number);
+  void Open(const RoadNodePtr* node, SearchMarks::Place place, int cost, uint32_t parent);
+  bool IsGoal(const Visit& visit, const Rules& rules) const;
+  bool IsNearer(const Visit& a, const Visit& b) const;
+  int Manhattan(CellKey cell) const;
+  int Octile(CellKey cell) const;
+  void WriteNodeValues() const;
+  RoadPath PathTo(uint32_t number) const;
+
   const RoadNode* _targetNode = nullptr;
-  std::vector<const RoadNodePtr*> opened_;  // in the order of opening
-  // A heap of F (upper half) and opening order (lower half). A node whose F falls is entered
-  // again; its older entries come up after it was closed and are dropped then.
-  std::vector<uint64_t> _openList;
+  int startCellCost_ = 0;  // what the mark under the start holds once the start is closed
+  std::vector<Visit> visits_;  // by their numbers in the open list; the start is 0
+  OpenList _openList;
+  SearchMarks marks_;
 };
 
 }  // namespace Map
