@@ -8,7 +8,8 @@ namespace {
 using Map::CellKey;
 using Map::fixtures::Terrain;
 // The library's general graph, which like the seeker's dictionary can change between searches.
-using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property, int>;
+using Graph =
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property, int>;
 using Vertex = Graph::vertex_descriptor;
 
 void AddEdges(const Terrain& terrain, Graph& graph) {

@@ -70,7 +70,8 @@ double TimeMapFile(int cellCount) {
   }
   // Without the trim a small map would be repeated in memory that is still mapped, and a large one
   // would not. A real load always starts cold.
-  return bench::Time([] { malloc_trim(0); }, [&] { MapData::AnalysisMapData(map.ToMapSaveData().ToFileText()); });
+  return bench::Time([] { malloc_trim(0); },
+                     [&] { MapData::AnalysisMapData(map.ToMapSaveData().ToFileText()); });
 }
 
 }  // namespace

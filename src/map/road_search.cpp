@@ -20,8 +20,9 @@ constexpr int StepCost(int direction) {
 
 }  // namespace
 
-[[gnu::always_inline]] inline void RoadSearch::Open(const RoadNodePtr* node, SearchMarks::Place place,
-                                                    int cost, uint32_t parent) {
+[[gnu::always_inline]] inline void RoadSearch::Open(const RoadNodePtr* node,
+                                                    SearchMarks::Place place, int cost,
+                                                    uint32_t parent) {
   place.mark().cost = cost;
   place.mark().number = static_cast<uint32_t>(visits_.size());
   visits_.emplace_back() = {node, place, cost, parent};
@@ -69,7 +70,8 @@ void RoadSearch::Expand(uint32_t number) {
   unsigned improved = 0;
 #pragma GCC unroll 8
   for (int i = 0; i < 8; ++i)
-    improved |= (current.cost + StepCost(i) < marks_.Step(current.place, _round[i]).mark().cost) << i;
+    improved |= (current.cost + StepCost(i) < marks_.Step(current.place, _round[i]).mark().cost)
+                << i;
 
   for (; improved; improved &= improved - 1) {
     const int i = std::countr_zero(improved);

@@ -66,7 +66,7 @@ class RoadSearch {
   RoadPath PathTo(uint32_t number) const;
 
   const RoadNode* _targetNode = nullptr;
-  int startCellCost_ = 0;  // what the mark under the start holds once the start is closed
+  int startCellCost_ = 0;      // what the mark under the start holds once the start is closed
   std::vector<Visit> visits_;  // by their numbers in the open list; the start is 0
   OpenList _openList;
   SearchMarks marks_;

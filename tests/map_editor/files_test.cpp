@@ -1,0 +1,282 @@
+// A designer's whole job, and what becomes of maps and files when something goes wrong.
+#include "platform/base/files.h"
+
+#include "map/map_files.h"
+#include "platform/base/application.h"
+#include "platform/pipeline/line_renderer.h"
+#include "platform/system/window.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pointer_listener.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/texture_widget.h"
+#include "platform/ui/toggle.h"
+#include "tests/map_editor/editor_fixture.h"
+
+namespace Map {
+namespace {
+
+using engine::Pixel;
+using engine::ReadText;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using MapEditor = EditorTest;
+
+constexpr Pixel kSolidMountain{204, 255, 0, 255}, kSolidRiver{0, 255, 102, 255};
+
+TEST_F(MapEditor, ADesignerMakesSavesReopensAndCapturesAMap) {
+  EXPECT_FALSE(IsShown("landButton"));
+  const std::string picture = WritePicture("art/底图.png", 170, 80);
+  Click("createButton");
+  dialogs.Answer(picture);
+  Click("bgSelectBtn");
+  Click("sureBtn");
+  EXPECT_THAT(test::ScreenColor(200 + 160, 30 + 70), test::IsColor({0, 0, 1, 1}));
+
+  Click("landButton");
+  PickRow(kMountain);
+  test::Drag(ScreenPoint({2, 1}), ScreenPoint({2, -1}), 2);
+  PickRow(kForest);
+  ClickCell({4, -1});
+  for (const auto& [tool, row] : {std::pair{"areaButton", 3},
+                                  {"treasureButton", 2},
+                                  {"puzzleButton", 1},
+                                  {"regionButton", 5}}) {
+    Click(tool);
+    PickRow(row);
+    ClickCell({4, 0});
+  }
+  Click(Rows().child(5).Require("swatch"));
+  Fill("kind2/countInput", "4");
+  Fill("kind2/typeCountInput", "1");
+  Fill("idInput", "怪");
+  Fill("probabilityInput", "0.5");
+  Click("sureBtn");
+  EXPECT_EQ(RowTexts()[5], "NPC");
+
+  Click("fixedPointButton");
+  ClickCell({4, 0});
+  PickRow(4);
+  Fill("idInput", "12");
+  Fill("extraInput", "宝_😀");
+
+  Click("workButton");
+  ClickCell({3, 0});
+  for (int step = 0; step < 8; ++step) test::Skip(0.3);
+  EXPECT_EQ(view->mapPlayer->transform().localPosition(), Vec3(90, 45, 0));
+
+  Click("generateLineButton");
+  for (const CellKey cell : {CellKey{1, 0}, {3, 0}}) ClickCell(cell);
+  Click("generateButton");
+  EXPECT_THAT(view->LineContent->child(0).RequireComponent<engine::LineRenderer>().points,
+              ElementsAre(Vec3(30, 15, 0), Vec3(60, 0, 0), Vec3(120, 0, 0), Vec3(120, 30, 0),
+                          Vec3(90, 45, 0)));
+
+  SaveAs("12");
+  EXPECT_EQ(ToastText(), "保存成功！");
+  const std::string expected =
+      R"({"UseTexture":1,"MapID":-1,"GridWidth":60,"GridHeight":30,"MapWidth":170,"MapHeight":80,)"
+      R"("GridDataList":["____0_0","____1_1","____2_2","____3_3",)"
+      R"("____1_0","_2___2_1","____3_2","____4_3","____1_-1","_2___2_0","____3_1","____4_2",)"
+      R"("_2___2_-1","____3_0","____4_1","____5_2",)"
+      R"("____2_-2","____3_-1","a3|5|t2|p1001__4_12_4_0_\u5B9D_\uD83D\uDE00","____5_1",)"
+      R"("____3_-2","_1___4_-1","____5_0","____6_1","____3_-3","____4_-2","____5_-1","____6_0"],)"
+      R"("RegionDataDictionary":{"5":{"RefreshCount":{"0":0,"1":0,"2":4,"3":0,"4":0,"5":0,"6":0,"7":0},)"
+      R"("RefreshProbability":{"0":[],"1":[],"2":["\u602A_0.5"],"3":[],"4":[],"5":[],"6":[],"7":[]}}}})";
+  const std::string saved = map().MapDictionary + "12.json";
+  EXPECT_EQ(ReadText(saved), expected);
+  EXPECT_EQ(ReadText(map().MapDictionary + "12.png"), ReadText(picture));
+
+  Open(MapText());
+  dialogs.Answer(saved);
+  Click("openButton");
+  EXPECT_EQ(dialogs.questions.back().startFolder,
+            engine::Application::persistentDataPath + "/Map/");
+  EXPECT_EQ(view->PuzzleItemDic.At({4, 0})->GetComponentInTree<Label>()->text(), "1001");
+  engine::WriteText(saved, "stale");
+  Click("leftContent/saveButton");
+  EXPECT_EQ(ReadText(saved), expected);
+
+  const Image snapshot = Capture();
+  ASSERT_EQ(std::pair(snapshot.width(), snapshot.height()), std::pair(170, 80));
+  for (const auto& [x, y] : {std::pair{30, 45}, {45, 37}, {60, 30}, {90, 15}})
+    EXPECT_EQ(snapshot.At(x, y), kSolidMountain) << x << "," << y;
+  EXPECT_EQ(snapshot.At(150, 45).a, 0) << "the forest does not block";
+  EXPECT_EQ(snapshot.At(150, 10).a, 0) << "the picture is left out";
+  EXPECT_GT(snapshot.At(120, 60).a, 0) << "the region layer is on";
+
+  const Sprite& mountain = view->LandItemDic.At({2, 0})->RequireComponent<Sprite>();
+  EXPECT_EQ(mountain.size(), Vec2(53, 26));
+  EXPECT_EQ(mountain.alpha(), 0.5F);
+  EXPECT_TRUE(view->LandItemDic.At({4, -1})->activeInHierarchy());
+  EXPECT_FALSE(view->toggle4->value() || view->toggle6->value() || view->AreaParent->activeSelf());
+  Click("openFileButton");
+  EXPECT_THAT(dialogs.shownFolders, ElementsAre(map().MapDictionary));
+}
+
+TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
+  Open(MapText({"_2___2_0"}));
+  const std::string before = map().ToMapSaveData().ToFileText();
+  Click("landButton");
+  test::WriteTempFile("broken/8.png", "not a picture");
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"8.json", "{", "8.json: line 1"},
+      {"8.json", MapText({"_x___0_0"}), "GridDataList[0]"},
+      {"town.json", MapText(), "town.json"},
+      {"8.json", MapText({}, {0, 404, 60, 30, 600, 300}), "mapPrefab/map_404"},
+      {"8.json", MapText({}, {0, 0, 60, 30, 600, 300}), "8.png"},
+      {"broken/8.json", MapText({}, {1, 1, 60, 30, 600, 300}), "图片无法加载"},
+      {"8.json", MapText({}, {0, 1, 60, 0, 600, 300}), "60×0"},
+      {"8.json", MapText({}, {0, 1, 60, 30, -600, 300}), "-600×300"},
+      {"8.json", MapText({}, {0, 1, 60, 30, 900000, 900000}), "地图过大"},
+  };
+  for (const auto& [name, text, reason] : cases) {
+    Open(text, name);
+    EXPECT_THAT(ToastText(), HasSubstr(reason));
+    EXPECT_EQ(map().ToMapSaveData().ToFileText(), before);
+  }
+  EXPECT_EQ(map().MainLevel, 7);
+  EXPECT_FALSE(map().BgFilePath);
+  EXPECT_TRUE(IsShown("landContent") && IsShown("mapBase/map_1") && IsShown("LandParent/2_0"));
+}
+
+TEST_F(MapEditor, CreatingChecksEveryInputBeforeItStoresAny) {
+  Open(MapText());
+  const MapHeader before = map();
+  Click("createButton");
+  const std::tuple<const char*, const char*, const char*> steps[] = {
+      {"widthInput", "39", "地图ID不能为空"},
+      {"mapIDInput", "x", "地图宽高不得为空"},
+      {"mapWidthInput", "0", "地图宽高不得为空"},
+      {"mapHeightInput", "600", "方块的宽度不得小于40且不得大于200"},
+      {"widthInput", "201", "方块的宽度不得小于40且不得大于200"},
+      {"widthInput", "61", "地图ID“x”"},
+      {"mapIDInput", "404", "mapPrefab/map_404"},
+      {"mapIDInput", "1", "0×600"},
+  };
+  for (const auto& [input, text, complaint] : steps) {
+    Fill(input, text);
+    Click("sureBtn");
+    EXPECT_THAT(ToastText(), HasSubstr(complaint));
+    EXPECT_EQ(MapHeader(map()), before);
+  }
+  dialogs.Answer(test::WriteTempFile("broken.png", "not a picture"));
+  Click("bgSelectBtn");
+  Click("sureBtn");
+  EXPECT_THAT(ToastText(), HasSubstr("broken.png"));
+  EXPECT_EQ(MapHeader(map()), before);
+
+  Click("bgSelectBtn");  // cancelled, which drops the picture
+  Fill("mapWidthInput", "1200");
+  Click("sureBtn");
+  EXPECT_FALSE(IsShown("CreatePop"));
+  EXPECT_EQ(MapHeader(map()), (MapHeader{0, 1, 61, 30, 1200, 600}));
+  EXPECT_EQ(map().MainLevel, -1);
+  EXPECT_EQ(view->mapBase->childCount(), 1);
+  EXPECT_TRUE(IsShown("obj_fx"));
+  EXPECT_FALSE(IsShown("obj_bgyun") || IsShown("obj_yunContent") || IsShown("obj_titleContent"));
+}
+
+TEST_F(MapEditor, APreviewStandsInForTheMapUntilThePopUpCloses) {
+  Open(MapText());
+  Click("createButton");
+  Fill("mapIDInput", "404");
+  Click("selectMapBtn");
+  EXPECT_THAT(ToastText(), HasSubstr("mapPrefab/map_404"));
+  EXPECT_TRUE(IsShown("posScaleContent"));
+  Fill("mapIDInput", "1");
+  for (int i = 0; i < 2; ++i) Click("selectMapBtn");
+  EXPECT_TRUE(IsShown("mapContent/map_1"));
+  EXPECT_FALSE(IsShown("posScaleContent") || IsShown("mapBase") || IsShown("obj_fx"));
+  Click("cancelBtn");
+  EXPECT_FALSE(IsShown("mapContent/map_1"));
+  EXPECT_TRUE(IsShown("posScaleContent") && IsShown("mapBase"));
+}
+
+TEST_F(MapEditor, AMapFromAnotherFolderNeverSilentlyReplacesTheMapFoldersFile) {
+  engine::CreateFolder(map().MapDictionary);
+  const std::string own = map().MapDictionary + "7.json";
+  engine::WriteText(own, "another map");
+  Open(MapText());
+  Click("leftContent/saveButton");
+  for (const auto& [level, complaint] : {std::pair{"-1", "请输入地图ID"}, {"七", "“七”"}}) {
+    Fill("mainLevelInput", level);
+    Click("sureBtn");
+    EXPECT_THAT(ToastText(), HasSubstr(complaint));
+  }
+  EXPECT_EQ(ReadText(own), "another map");
+
+  Fill("mainLevelInput", "7");
+  Click("sureBtn");
+  EXPECT_THAT(ReadText(own), HasSubstr("GridDataList"));
+  Click("leftContent/saveButton");
+  EXPECT_FALSE(IsShown("SavePop"));
+}
+
+TEST_F(MapEditor, AFailedSaveSaysSoAndKeepsTheFilesAndTheLevel) {
+  const std::string picture = WritePicture("elsewhere/7.jpg", 100, 50);
+  Open(MapText({}, {1, 1, 60, 30, 1, 1}));
+  EXPECT_EQ(map().MapWidth, 100);
+  engine::CreateFolder(map().MapDictionary + "8.json");
+  SaveAs("8");
+  EXPECT_THAT(ToastText(), testing::StartsWith("保存失败"));
+  EXPECT_THAT(engine::ListFolder(map().MapDictionary), ElementsAre("8.json"));
+
+  engine::WriteText(map().MapDictionary + "9.json", "old");
+  engine::RemovePath(picture);
+  SaveAs("9");
+  EXPECT_THAT(ToastText(), HasSubstr("7.jpg"));
+  EXPECT_EQ(ReadText(map().MapDictionary + "9.json"), "old");
+  EXPECT_EQ(map().MainLevel, 7);
+}
+
+TEST_F(MapEditor, ABlockedCellLiesAtItsOwnPixelsForAnyShapeOfMapAndWindow) {
+  struct Case {
+    int cellWidth, mapWidth, mapHeight, windowWidth, windowHeight;
+    CellKey cell;
+  };
+  for (const Case& c :
+       {Case{60, 2400, 150, 1280, 720, {40, -36}}, Case{200, 401, 1503, 1280, 720, {14, 12}},
+        Case{40, 333, 211, 900, 1000, {15, 1}}}) {
+    engine::Window::SetSize(c.windowWidth, c.windowHeight);
+    test::RunFrames(2);
+    Open(MapText({"_3___" + c.cell.ToString()},
+                 {0, 1, c.cellWidth, c.cellWidth / 2, c.mapWidth, c.mapHeight}));
+    const Image snapshot = Capture();
+    ASSERT_EQ(std::pair(snapshot.width(), snapshot.height()), std::pair(c.mapWidth, c.mapHeight));
+
+    const Vec2 centre = GridGeometry(map()).getCenterPointByWordPoint(c.cell);
+    int wrong = 0;
+    for (int y = 0; y < c.mapHeight; ++y) {
+      for (int x = 0; x < c.mapWidth; ++x) {
+        const Vec2 away = glm::abs(Vec2(x, y) + 0.5F - centre) / Vec2(c.cellWidth, c.cellWidth / 2);
+        const float edge = 2 * (away.x + away.y);  // 1 on the cell's outline
+        const Pixel pixel = snapshot.pixels()[y * c.mapWidth + x];
+        wrong += (edge < 0.97F && pixel != kSolidRiver) || (edge > 1.12F && pixel.a != 0);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "with cells of " << c.cellWidth;
+  }
+}
+
+TEST_F(MapEditor, ASecondCaptureIsIgnoredAndAFailedOnePutsTheViewBack) {
+  Open(MapText({"_2___2_0", "_1___3_0"}));
+  engine::CreateFolder(SnapshotFilePath(7));
+  Click("generateLineButton");
+  ClickCell({4, 0});
+  Click("capButton");
+  test::RunFor(0.1);
+  EXPECT_THAT(ToastText(), testing::StartsWith("截图失败"));
+  EXPECT_EQ(view->bgTextureScale, 1);
+  EXPECT_TRUE(view->toggle4->value() && view->bgTexture->enabled());
+  EXPECT_TRUE(IsShown("LandParent/3_0") && IsShown("mapBase") && IsShown("verticalScrollBar"));
+  EXPECT_EQ(Rows().childCount(), 1) << "the way points outlast a capture";
+
+  engine::RemovePath(SnapshotFilePath(7));
+  auto& listener = engine::PointerListener::Of(*view->capButton);
+  for (int i = 0; i < 2; ++i) listener.onClick(*view->capButton);
+  test::RunFor(0.1);
+  EXPECT_EQ(test::CountLogged("截屏了一张照片"), 1);
+}
+
+}  // namespace
+}  // namespace Map

@@ -1,0 +1,348 @@
+// The tools and their panels, the pop-ups that they open, zooming and scrolling.
+#include "map_editor/panels/tag_panel.h"
+#include "map_editor/pops/number_pops.h"
+#include "map_editor/pops/region_pop.h"
+#include "map_editor/toast.h"
+#include "platform/animation/skeleton.h"
+#include "platform/pipeline/line_renderer.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/texture_widget.h"
+#include "platform/ui/toggle.h"
+#include "tests/map_editor/editor_fixture.h"
+
+namespace Map {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using MapEditor = EditorTest;
+
+std::string WithRegions(std::string mapText, const std::string& regions) {
+  return mapText.replace(mapText.rfind("{}"), 2, regions);
+}
+
+TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
+  struct Case {
+    const char* button;
+    int row;
+    int GridData::*field;
+    int value;
+    const MapEditorView::ItemMap& items;
+    Color color;
+    Vec2 size;
+    size_t rowCount;
+    const char* lastRow;
+  };
+  const Color red{1, 0, 0};
+  const Case cases[] = {
+      {"landButton",
+       1,
+       &GridData::Land,
+       1,
+       view->LandItemDic,
+       red.WithAlpha(0.5F),
+       {54, 27},
+       6,
+       "禁飞区"},
+      {"regionButton",
+       1,
+       &GridData::Region,
+       1,
+       view->RegionItemDic,
+       red.WithAlpha(0.8F),
+       {60, 30},
+       8,
+       "空区域"},
+      {"areaButton",
+       8,
+       &GridData::Area,
+       8,
+       view->AreaItemDic,
+       {0, 1, 1, 0.7F},
+       {15, 25},
+       13,
+       "区域12"},
+      {"treasureButton",
+       1,
+       &GridData::Treasure,
+       1,
+       view->TreasureItemDic,
+       red.WithAlpha(0.7F),
+       {25, 15},
+       8,
+       "区域7"},
+      {"puzzleButton",
+       8,
+       &GridData::Puzzle,
+       6,
+       view->PuzzleItemDic,
+       {0, 1, 1, 0.7F},
+       {25, 15},
+       12,
+       "区域9"},
+  };
+  const std::string offTheLattice = "a2|2|t2|p2_2___-9_-9";
+  Open(MapText({"a12|9|t3|p9_4_1__5_0", offTheLattice}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Click(c.button);
+    ASSERT_THAT(RowTexts(), SizeIs(c.rowCount));
+    EXPECT_EQ(RowTexts().back(), c.lastRow);
+    PickRow(c.row);
+    ClickCell({4, 2});
+    EXPECT_EQ(Cell(4, 2).*c.field, c.value);
+    const Sprite& sprite = c.items.At({4, 2})->RequireComponent<Sprite>();
+    EXPECT_THAT(sprite.color(), test::IsColor(c.color));
+    EXPECT_EQ(sprite.size(), c.size);
+
+    EXPECT_NE(Cell(5, 0).*c.field, 0);
+    Click("cleanButton");
+    EXPECT_EQ(Cell(4, 2).ToString(), "____4_2");
+    EXPECT_EQ(sprite.alpha(), 0);
+  }
+  EXPECT_EQ(Cell(5, 0).ToString(), "__1__5_0");
+  EXPECT_EQ(Cell(-9, -9).ToString(), offTheLattice);
+}
+
+TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
+  Open(MapText());
+  for (const char* tool : {"regionButton", "landButton"}) {
+    Click(tool);
+    PickRow(3);
+  }
+  Click("toggle1");
+  ClickCell({4, 0});
+  EXPECT_EQ(Cell(4, 0).Land, 3) << "a hidden layer is painted all the same";
+  EXPECT_FALSE(IsShown("LandParent"));
+
+  for (const char* tool : {"landButton", "regionButton"}) {
+    Click(tool);
+    ClickCell({4, 0});
+  }
+  EXPECT_EQ(Cell(4, 0).ToString(), "3____4_0") << "only the terrain tool starts again at 0";
+  EXPECT_TRUE(IsShown("LandParent") && view->toggle1->value());
+
+  const size_t cellCount = map().GridDataDictionary.size();
+  test::Drag(ScreenPoint({4, 0}), ScreenPoint({20, 15}), 1);
+  EXPECT_EQ(map().GridDataDictionary.size(), cellCount);
+  EXPECT_THAT(view->RegionItemDic, SizeIs(1)) << "a drag off the map paints nothing";
+  EXPECT_EQ(ToastText(), "");
+}
+
+TEST_F(MapEditor, AddingRowsScrollsToTheLast) {
+  Open(MapText({"t20____5_0"}));
+  Click("treasureButton");
+  Click("addButton");
+  test::RunFrames(2);
+  PickRow(21);
+  ClickCell({4, 0});
+  EXPECT_EQ(Cell(4, 0).Treasure, 21);
+}
+
+TEST_F(MapEditor, RegionsAreNamedAfterWhatTheyRefresh) {
+  Open(WithRegions(MapText(), R"({"1":{"RefreshCount":{"0":2,"1":0}},
+      "2":{"RefreshCount":{"0":0,"1":0,"2":0,"3":0,"4":0,"5":4}},
+      "3":{"RefreshCount":{"2":1,"1":0,"0":1}}, "8":{}, "x":{}})"));
+  Click("regionButton");
+  EXPECT_THAT(RowTexts(), ElementsAre("删除区域", "怪物", "区域剧情 4", "怪/N", "空区域", "空区域",
+                                      "空区域", "空区域", "空区域"));
+}
+
+TEST_F(MapEditor, TheRegionPopUpStoresAllOfItsInputsOrNone) {
+  Open(WithRegions(MapText(), R"({"1":{"RefreshProbability":{"7":["8_20","9_80"]}},
+                                  "2":{"RefreshProbability":{"0":["lone"]}}})"));
+  Click("regionButton");
+  Click(Rows().child(2).Require("swatch"));
+  EXPECT_THAT(ToastText(), HasSubstr("lone"));
+  EXPECT_FALSE(IsShown("RegionPop"));
+
+  Click(Rows().child(1).Require("swatch"));
+  const RegionTables before = map().RegionDataDictionary;
+  Fill("kind0/countInput", "3");
+  for (const auto& [typed, kept] : {std::pair{"21", "2"}, {"-1", "2"}, {"3", "3"}}) {
+    Fill("kind7/typeCountInput", typed);
+    EXPECT_EQ(ValueOf("kind7/typeCountInput"), kept);
+  }
+  const SceneObject& id = Find("kind7/list/view/typeContent").child(2).Require("idInput");
+  Fill(id, "1_0");
+  Click("sureBtn");
+  EXPECT_THAT(ToastText(), HasSubstr("世界玩家3"));
+  Fill(id, "10");
+  Fill("kind6/countInput", "many");
+  Click("sureBtn");
+  EXPECT_THAT(ToastText(), HasSubstr("many"));
+  EXPECT_EQ(map().RegionDataDictionary, before);
+
+  Fill("kind6/countInput", "0");
+  Click("sureBtn");
+  EXPECT_THAT(map().RegionDataDictionary["1"].RefreshProbability["7"],
+              ElementsAre("8_20", "9_80", "10_"));
+  EXPECT_EQ(RowTexts()[1], "怪物");
+
+  Click(Rows().child(3).Require("swatch"));
+  EXPECT_EQ(ValueOf("kind0/countInput") + ValueOf("kind7/typeCountInput"), "00");
+  Click("cancelBtn");
+  EXPECT_FALSE(map().RegionDataDictionary.Find("3"));
+}
+
+TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
+  Open(MapText({"__5_120_4_-2_two\nlines", "__99_7_5_0"}));
+  Click("fixedPointButton");
+  ClickCell({4, -2});
+  EXPECT_EQ(Find("gridPosLabel").RequireComponent<Label>().text(), "世界位置【4,-2】");
+  EXPECT_TRUE(TagRow(Rows().child(5)).toggle().value());
+  EXPECT_EQ(view->blinkSprite->transform().localPosition(), Vec3(180, 30, 0));
+  Fill("idInput", "99999999999");
+  EXPECT_THAT(ToastText(), HasSubstr("99999999999"));
+  ClickCell({5, 0});
+  Fill("idInput", "");
+  EXPECT_EQ(ValueOf("idInput"), "0");
+  EXPECT_EQ(Cell(5, 0).ToString(), "__99__5_0");
+  EXPECT_EQ(Cell(4, -2).ToString(), "__5_120_4_-2_two\nlines");
+
+  Click("cleanButton");
+  EXPECT_EQ(Cell(4, -2).ToString(), "____4_-2_two\nlines");
+  EXPECT_EQ(view->FixItemDic.At({4, -2})->RequireComponent<Sprite>().alpha(), 0);
+}
+
+TEST_F(MapEditor, WayLinesFollowTheRowsAndEndWithTheTool) {
+  Open(MapText());
+  Click("generateLineButton");
+  for (const CellKey cell : {CellKey{2, 0}, {9, 1}, {4, 0}, {4, 1}}) ClickCell(cell);
+  Click(Rows().child(1).child(1));
+  Fill("loadInput", "1");
+  Click("loadButton");
+  for (int i = 0; i < 2; ++i) Click("generateButton");
+  ASSERT_EQ(view->LineContent->childCount(), 2);
+  const Handle line = view->LineContent->child(1).GetComponent<engine::LineRenderer>();
+  EXPECT_THAT(line->points, ElementsAre(Vec3(60, 30, 0), Vec3(90, 45, 0), Vec3(120, 60, 0),
+                                        Vec3(120, 60, 0), Vec3(90, 75, 0)));
+  EXPECT_THAT(test::ScreenColor(200 + 75, 30 + 37), test::IsColor({0.94F, 0.19F, 0.17F}));
+
+  for (const char* bad : {"4,0", "400_0"}) {
+    Fill(Rows().child(0).child(0), bad);
+    Click("generateButton");
+    EXPECT_THAT(ToastText(), HasSubstr(bad));
+  }
+  for (const auto& [id, logged] : {std::pair{"404", "not exit 404"}, {"x", "x is Not Int"}}) {
+    Fill("loadInput", id);
+    Click("loadButton");
+    EXPECT_EQ(test::CountLogged(logged), 1);
+  }
+  EXPECT_TRUE(line);
+  EXPECT_EQ(view->LineContent->childCount(), 2);
+
+  Click("workButton");
+  Click("generateLineButton");
+  EXPECT_EQ(view->LineContent->childCount() + Rows().childCount(), 0);
+}
+
+TEST_F(MapEditor, TheWalkerTurnsKeepsItsPaceAndStopsBesideAMountain) {
+  Open(MapText({"_2___6_0"}));
+  Click("workButton");
+  MapPlayer& walker = *view->mapPlayer;
+  const auto position = [&] { return Vec2(walker.transform().localPosition()); };
+  ClickCell({6, 0});
+  EXPECT_EQ(walker._playerAnima->Current(0)->animation(), "walk/walk_1");
+  for (int step = 0; step < 6; ++step) test::Skip(0.3);
+  EXPECT_EQ(position(), Vec2(150, 75));
+  EXPECT_EQ(walker._yingziAnima->Current(0)->animation(), "walk/walk_1_1");
+
+  walker.PlayMoveAnimation({{150, 335}}, nullptr);
+  for (int step = 0; step < 4; ++step) test::Skip(0.25);
+  EXPECT_NEAR(position().y, 75 + 130, 0.01);
+  EXPECT_EQ(walker._playerAnima->Current(0)->animation(), "walk/walk_2");
+
+  const Vec2 grip = view->bgTexture->LocalToScreen(position() + Vec2(0, 20));
+  test::Drag(grip, grip + Vec2(0, 200));
+  EXPECT_NEAR(position().y, 205 + 200 * 1.7, 10);
+  ClickCell({4, 0});
+  EXPECT_THAT(ToastText(), HasSubstr("不在地图上"));
+}
+
+TEST_F(MapEditor, ZoomScrollAndTheReadOutAgreeOnWhereTheMapIs) {
+  test::MovePointer({230, 75});
+  EXPECT_EQ(view->posLabel->text(), "");
+  Open(MapText({}, {0, 1, 60, 30, 1200, 900}));
+  test::MovePointer({230, 75});
+  EXPECT_EQ(view->posLabel->text(), "世界位置：2,1\n中心位置：30,45\n方格位置：1,1");
+
+  for (int i = 0; i < 23; ++i) test::TurnWheel(1);
+  EXPECT_NEAR(view->bgTextureScale, 2.05, 1e-4);
+  const engine::Rect thumb = view->horizontalScrollBar->thumb->screenRect();
+  test::Drag(thumb.center(), thumb.center() + Vec2(700, 0));
+  view->verticalScrollBar->SetValue(0);
+  EXPECT_LT(glm::distance(view->bgTexture->screenRect().max(), Vec2(970, 720)), 0.01);
+
+  Click("landButton");
+  PickRow(kRiver);
+  ClickCell({45, 9});
+  EXPECT_EQ(Cell(45, 9).Land, kRiver);
+  PickRow(kPlain);
+  test::TurnWheel(-1);
+  EXPECT_NEAR(view->bgTextureScale, 2.05, 1e-4) << "over a list the wheel is the list's";
+  test::MovePointer({500, 300});
+  for (int i = 0; i < 39; ++i) test::TurnWheel(-1);
+  EXPECT_NEAR(view->bgTextureScale, 0.2, 1e-4);
+}
+
+TEST_F(MapEditor, GridLinesFollowCellsOfOddWidth) {
+  WritePicture("elsewhere/7.png", 760, 200);
+  Open(MapText({}, {1, 1, 61, 30, 0, 0}));
+  Click("showGridButton");
+  // The right corner of the twelfth cell of a row, where two lines cross, and that cell's middle.
+  EXPECT_LT(test::ScreenColor(200 + 701, 30 + 60).b, 0.9);
+  EXPECT_EQ(test::ScreenColor(200 + 671, 30 + 60).b, 1);
+  Click("showGridButton");
+  EXPECT_EQ(test::ScreenColor(200 + 701, 30 + 60).b, 1);
+}
+
+TEST_F(MapEditor, PanelsOpenAndCloseByLayer) {
+  UIManager& ui = UIManager::Instance();
+  ui.OpenUI<RegionPop>(1);
+  EXPECT_EQ(ui.OpenUI<RegionPop>(2).titleLabel->text(), "区域1");
+  ShowToast("first");
+  for (int i = 0; i < 8; ++i) test::Skip(0.3);
+  ShowToast("second");
+  ui.OpenUI<MapEditorView>();
+  EXPECT_FALSE(IsShown("RegionPop"));
+  for (int i = 0; i < 8; ++i) test::Skip(0.3);
+  EXPECT_EQ(ToastText(), "second");
+  for (int i = 0; i < 8; ++i) test::Skip(0.3);
+  EXPECT_EQ(ToastText(), "");
+
+  ui.OpenUI<AddWallPop>();
+  Fill("mainLevelInput", "3");
+  Click("sureBtn");
+  EXPECT_EQ(ToastText(), "请输入宽高数量");
+  EXPECT_EQ(map().RowCount, 0);
+  Fill("secondLevelInput", "4");
+  Click("sureBtn");
+  EXPECT_EQ(std::pair(map().RowCount, map().ColCount), std::pair(3, 4));
+
+  ui.CloseUI("Nothing");
+  EXPECT_EQ(test::CountLogged("NO UI Nothing"), 1);
+  EXPECT_EQ(ui.GetViewSize(), Vec2(1280, 720));
+  SceneObject::Create("SavePop", &*ui.mToastTrans);
+  EXPECT_THAT(test::ErrorOf([&] { ui.Init(); }), HasSubstr("SavePop"));
+}
+
+TEST_F(MapEditor, TheManagerWaitsAndLoadsPictures) {
+  std::vector<int> heard;
+  const auto hearWidth = [&](std::shared_ptr<Texture2D> texture) {
+    heard.push_back(texture->width());
+  };
+  UIManager::Instance().Wait(1, [&] { heard.push_back(0); });
+  UIManager::Instance().DownloadTexture(test::TempPath("missing.png"), hearWidth);
+  UIManager::Instance().DownloadTexture(WritePicture("a.png", 5, 3), hearWidth);
+  test::Skip(0.3);
+  EXPECT_THAT(heard, ElementsAre(5));
+  for (int i = 0; i < 3; ++i) test::Skip(0.3);
+  EXPECT_THAT(heard, ElementsAre(5, 0));
+}
+
+}  // namespace
+}  // namespace Map
