@@ -6,6 +6,7 @@
 @default _Radius 0.06
 @default _Strength 2
 @fragment
+@include noise
 uniform sampler2D _BloomAreaMask;
 uniform vec3 _Exposure;
 uniform float _Radius;
@@ -18,7 +19,7 @@ vec3 Halo() {
   vec2 reach = _Radius * vec2(_TargetSize.y / _TargetSize.x, 1.0);
   vec3 sum = vec3(0.0);
   for (int i = 0; i < kSamples; ++i) {
-    float angle = kGoldenAngle * float(i);
+    float angle = kGoldenAngle * float(i) + radians(360.0) * Dither(gl_FragCoord.xy);
     float radius = (float(i) + 0.5) / float(kSamples);
     sum += texture(_BloomAreaMask, vUv + reach * radius * vec2(cos(angle), sin(angle))).rgb;
   }

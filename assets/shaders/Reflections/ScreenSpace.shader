@@ -39,6 +39,8 @@ void main() {
   if (encoded == vec3(0.0)) return;
   vec3 normal = normalize(encoded * 2.0 - 1.0);
   vec3 point = ScenePosition(vUv) + 0.03 * normal;
+  // Far away a pixel covers more ground than a step, and a surface would meet itself.
+  if (distance(point, _InverseView[3].xyz) > 120.0 * _StepLen) return;
   vec3 stride = reflect(normalize(point - _InverseView[3].xyz), normal) * _StepLen;
 
   for (int i = 0; i < _maxStepCount; ++i) {

@@ -27,7 +27,7 @@ uniform float _HairShadow;
 vec3 UnderHair(vec3 color) {
   if (_HairShadow == 0.0) return color;
   float above = texture(_HairMask, ScreenUvOf(vWorldPosition + vec3(-0.02, 0.07, 0.0))).r;
-  return mix(color, color * vec3(0.72, 0.45, 0.45), step(0.75, above) * _HairShadow);
+  return mix(color, color * vec3(0.66, 0.54, 0.54), step(0.75, above) * _HairShadow);
 }
 
 void main() { outColor = vec4(Hazed(UnderHair(SurfaceColor())), 1.0); }

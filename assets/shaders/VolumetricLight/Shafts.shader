@@ -20,14 +20,14 @@ void main() {
   vec2 aspect = vec2(_TargetSize.x / _TargetSize.y, 1.0);
 
   int steps = int(clamp(_StepTime, 1.0, 256.0));
-  float jitter = fract(Hash(gl_FragCoord.xy) + _RandomNumber);
+  float jitter = fract(Dither(gl_FragCoord.xy) + _RandomNumber);
   float light = 0.0;
   for (int i = 0; i < steps; ++i) {
     vec2 uv = mix(vUv, sun, (float(i) + jitter) / float(steps));
     if (SeesSky(uv)) light += smoothstep(-0.2, -0.02, -length((uv - sun) * aspect));
   }
   // Squared, so that a half-hidden sun gives clearly less than an open one.
-  outColor.rgb = _SunColor * pow(light / float(steps), 2.0) * (1.0 + 6.0 * length((vUv - sun) * aspect));
+  outColor.rgb = _SunColor * pow(light / float(steps), 2.0) * (0.3 + 8.0 * length((vUv - sun) * aspect));
 }
 
 // Four diagonal samples, `_BlurRange` texels out.
@@ -49,5 +49,5 @@ uniform sampler2D _LightTex;
 uniform float _Intensity;
 
 void main() {
-  outColor = WithLight(texture(_MainTex, vUv), 3.0 * _Intensity * texture(_LightTex, vUv).rgb);
+  outColor = WithLight(texture(_MainTex, vUv), 9.0 * _Intensity * texture(_LightTex, vUv).rgb);
 }

@@ -1,7 +1,7 @@
 // Drags "_ZoomVolumetricLightMask" outwards from the focus into rays.
 
 @default _ZoomVolumetricLightMask black
-@default _Strength 3
+@default _Strength 6
 @fragment
 @include noise
 @include light_blend
@@ -17,7 +17,7 @@ void main() {
   vec2 focus = 0.5 + _FocusScreenPosition / (float(max(_ReferenceResolutionX, 1)) * aspect);
   int steps = 8 * clamp(_FocusDetail, 1, 32);
   vec2 stride = (focus - vUv) * _FocusPower / 100.0 / float(steps);
-  vec2 uv = vUv + stride * Hash(gl_FragCoord.xy);
+  vec2 uv = vUv + stride * Dither(gl_FragCoord.xy);
   vec3 light = vec3(0.0);
   for (int i = 0; i < steps; ++i, uv += stride) light += textureLod(_ZoomVolumetricLightMask, uv, 0.0).rgb;
   outColor = WithLight(texture(_MainTex, vUv), _Strength * light / float(steps));

@@ -16,3 +16,6 @@ float Noise(vec2 p) {
 float LayeredNoise(vec2 p) {
   return 0.57 * Noise(p) + 0.29 * Noise(p * 2.03 + 17.0) + 0.14 * Noise(p * 4.11 + 41.0);
 }
+
+// An offset for each pixel that neighbours share out evenly, so it shows less grain than Hash.
+float Dither(vec2 pixel) { return fract(dot(floor(pixel), vec2(0.754878, 0.569840))); }

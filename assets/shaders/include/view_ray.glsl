@@ -10,7 +10,7 @@ struct ViewRay {
 
 ViewRay RayThrough(vec2 uv) {
   vec3 toSurface = ScenePosition(uv) - _CameraPosition;
-  return ViewRay(normalize(toSurface), length(toSurface), Hash(gl_FragCoord.xy));
+  return ViewRay(normalize(toSurface), length(toSurface), Dither(gl_FragCoord.xy));
 }
 
 // From where to where the ray runs inside a sphere; the first is not below the second if nowhere.
