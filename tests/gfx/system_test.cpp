@@ -1,9 +1,13 @@
-#include "platform/system/input.h"
+// The window, input, the clipboard and the preferences.
+
+#include <SDL.h>
 
 #include "platform/base/application.h"
 #include "platform/base/files.h"
+#include "platform/scene/scene_object.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/preferences.h"
+#include "platform/system/window.h"
 #include "tests/support/drawing/drawing_test.h"
 
 namespace engine {
@@ -13,6 +17,35 @@ using namespace test;
 
 using Kind = InputEvent::Kind;
 using SystemTest = DrawingTest;
+
+struct Listener : SceneComponent {
+  void OnApplicationPause(bool paused) override { heard += paused ? "paused " : "resumed "; }
+  void OnApplicationFocus(bool focused) override { heard += focused ? "focused " : "left "; }
+
+  std::string heard;
+};
+
+TEST_F(SystemTest, TheWindowsEventsReachTheApplication) {
+  RunFrames();
+  const auto& listener = SceneObject::Create("Listener").AddComponent<Listener>();
+  for (const Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+        SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = what, .data1 = 30, .data2 = 20}};
+    SDL_PushEvent(&event);
+  }
+  RunFrames();
+  EXPECT_EQ(listener.heard, "left paused resumed focused ");
+  EXPECT_EQ(Device::screen()->size(), Vec2(30, 20));
+  EXPECT_FALSE(Application::quitRequested());
+
+  Window::SetMaySleep(false);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+  RunFrames();
+  EXPECT_TRUE(Application::quitRequested());
+}
 
 TEST_F(SystemTest, AClickWithinOneFrameIsSeenInThatFrameOnly) {
   Input::Inject({.kind = Kind::PointerDown, .position = {10, 3}, .button = PointerButton::Right});
