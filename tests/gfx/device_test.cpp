@@ -171,12 +171,10 @@ TEST_F(DeviceTest, ACommandThatCannotRunIsNamedAndSkipped) {
                           HasSubstr("outside a mesh of 6"), HasSubstr("has the index 2")));
 }
 
-TEST_F(DeviceTest, DepthScissorAndCullingLimitMeshes) {
+TEST_F(DeviceTest, DepthAndCullingLimitMeshes) {
   const auto solid = Writing("vColor", "@depth write\n@cull back");
   Fill(TargetId::Camera(), Color::Black());
-  cmd.SetScissor(PixelRect{0, 0, 8, 16});
-  cmd.DrawMesh(quad, Covering(-0.5), *solid, {.tint = kRed});
-  cmd.SetScissor(std::nullopt);
+  cmd.DrawMesh(quad, Compose({-0.5, 0, -0.5}, kNoRotation, {1, 2, 1}), *solid, {.tint = kRed});
   cmd.DrawMesh(quad, Compose({0, 0, 0.5}, kNoRotation, {-2, 2, 1}), *solid, {.tint = kGreen});
   cmd.DrawMesh(quad, Compose({0, 0, -0.9}, FromEuler({0, 180, 0}), Vec3(2)), *solid,
                {.tint = kBlue});

@@ -28,7 +28,8 @@ struct Listener : SceneComponent {
 TEST_F(SystemTest, TheWindowsEventsReachTheApplication) {
   RunFrames();
   const auto& listener = SceneObject::Create("Listener").AddComponent<Listener>();
-  for (const Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+  for (const Uint8 what :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
         SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = what, .data1 = 30, .data2 = 20}};
     SDL_PushEvent(&event);

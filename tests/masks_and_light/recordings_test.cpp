@@ -24,6 +24,7 @@ struct Recording {
 
 void PrintTo(const Recording& recording, std::ostream* out) { *out << recording.name; }
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): long lines are written in pieces.
 const Recording kRecordings[] = {
     {"Outline",
      R"({"type": "Outline2dMaskRenderFeature", "_outlineMat": {"shader": "Plain"}})",
@@ -249,6 +250,7 @@ const Recording kRecordings[] = {
       "camera -> Temp with Plain pass 2; blit Temp -> camera; release Temp; release b1; release "
       "b2"}},
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 class Recordings : public FeatureTest, public testing::WithParamInterface<Recording> {};
 

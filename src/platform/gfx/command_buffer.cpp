@@ -45,14 +45,6 @@ void CommandBuffer::SetTarget(TargetId target) {
   commands_.emplace_back(command::SetTarget{std::move(target)});
 }
 
-void CommandBuffer::SetViewport(const PixelRect& area) {
-  commands_.emplace_back(command::SetViewport{area});
-}
-
-void CommandBuffer::SetScissor(std::optional<PixelRect> area) {
-  commands_.emplace_back(command::SetScissor{area});
-}
-
 void CommandBuffer::Clear(std::optional<Color> color, bool depth) {
   commands_.emplace_back(command::Clear{color, depth});
 }

@@ -36,16 +36,13 @@ class CommandBuffer {
   void TakeTemporary(PropertyId name, const TargetDescriptor& descriptor);
   void ReleaseTemporary(PropertyId name);
 
-  // Where clears and meshes go from here on. Resets the viewport and the scissor.
+  // Where clears and meshes go from here on.
   void SetTarget(TargetId target);
-  void SetViewport(const PixelRect& area);
-  // Limits clears and meshes to `area`; nullopt lifts the limit.
-  void SetScissor(std::optional<PixelRect> area);
   // Clears the colour when one is given, and depth and stencil when `depth` is set.
   void Clear(std::optional<Color> color, bool depth = false);
 
-  // Stretches `source` over all of `destination`. The two may be the same. A blit ignores depth,
-  // viewport and scissor, and leaves the current target as it is.
+  // Stretches `source` over all of `destination`. The two may be the same. A blit ignores depth
+  // and leaves the current target as it is.
   void Blit(TargetId source, TargetId destination);
   // The same through `material`, as it is now, with `source` as its "_MainTex".
   void Blit(TargetId source, TargetId destination, const Material& material, int pass = kAllPasses);

@@ -11,10 +11,6 @@ std::string Text(const TargetId& target) {
   return fmt::format("texture {}x{}", target.texture()->width(), target.texture()->height());
 }
 
-std::string Text(const PixelRect& area) {
-  return fmt::format("{},{} {}x{}", area.x, area.y, area.width, area.height);
-}
-
 std::string Text(const ShaderValue& value) {
   const ShaderValue::Storage& storage = value.storage();
   if (const auto* v = std::get_if<Vec4>(&storage))
@@ -44,10 +40,6 @@ struct Writer {
   }
   std::string operator()(const command::ReleaseTemporary& c) { return "release " + c.name.name(); }
   std::string operator()(const command::SetTarget& c) { return "target " + Text(c.target); }
-  std::string operator()(const command::SetViewport& c) { return "viewport " + Text(c.area); }
-  std::string operator()(const command::SetScissor& c) {
-    return "scissor " + (c.area ? Text(*c.area) : "off");
-  }
   std::string operator()(const command::Clear& c) {
     return "clear" + (c.color ? " " + Text(ShaderValue(*c.color)) : "") + (c.depth ? " depth" : "");
   }

@@ -38,13 +38,6 @@ class TargetId {
   std::shared_ptr<Texture> texture_;
 };
 
-// Whole pixels of a target, from its bottom left corner.
-struct PixelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-
-  bool operator==(const PixelRect&) const = default;
-};
-
 // As a pass index: every pass of the material, in order.
 inline constexpr int kAllPasses = -1;
 
@@ -71,12 +64,6 @@ struct ReleaseTemporary {
 };
 struct SetTarget {
   TargetId target;
-};
-struct SetViewport {
-  PixelRect area;
-};
-struct SetScissor {
-  std::optional<PixelRect> area;
 };
 struct Clear {
   std::optional<Color> color;
@@ -114,16 +101,15 @@ struct EndScope {};
 
 }  // namespace command
 
-using Command = std::variant<command::TakeTemporary, command::ReleaseTemporary, command::SetTarget,
-                             command::SetViewport, command::SetScissor, command::Clear,
-                             command::Blit, command::DrawMesh, command::SetGlobal, command::Publish,
-                             command::SetKeyword, command::BeginScope, command::EndScope>;
+using Command =
+    std::variant<command::TakeTemporary, command::ReleaseTemporary, command::SetTarget,
+                 command::Clear, command::Blit, command::DrawMesh, command::SetGlobal,
+                 command::Publish, command::SetKeyword, command::BeginScope, command::EndScope>;
 
 // One line, for error messages and tests:
 //
 //     take Half 539x359 R8 bilinear       take Full 1079x719 Default point depth 24
 //     release Half                        target camera
-//     viewport 0,0 64x64                  scissor 0,0 64x64       scissor off
 //     clear (0, 0, 0, 1) depth            blit camera -> Half     blit Half -> texture 64x64
 //     blit Half -> camera with Effects/Blur pass 1                draw Scene/Lit pass 0
 //     global _Power = 0.5                 publish _Mask = Half    keyword USE_FOG on

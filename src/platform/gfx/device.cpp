@@ -34,7 +34,6 @@ void ShowScreen() {
   RenderTexture& screen = *Device::screen();
   screen.BindAsTarget(false);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(0, 0, screen.width(), screen.height(), 0, 0, screen.width(), screen.height(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   Window::SwapBuffers();

@@ -37,7 +37,7 @@ void ApplyBlend(RenderState::Blend blend) {
 void ApplyState(const RenderState& state) {
   ApplyBlend(state.blend);
   Switch(GL_DEPTH_TEST, state.depth != RenderState::Depth::Off);
-  glDepthFunc(state.depth == RenderState::Depth::Behind ? GL_GREATER : GL_LEQUAL);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(state.depth == RenderState::Depth::Write);
   Switch(GL_CULL_FACE, state.cull != RenderState::Cull::Off);
   glCullFace(state.cull == RenderState::Cull::Front ? GL_FRONT : GL_BACK);
@@ -62,8 +62,7 @@ void Draw(Mesh& mesh, IndexRange range, const DrawInputs& inputs, int pass) {
     program->Use(inputs);
     ApplyState(shader.passes()[index].state);
     glDrawElements(mesh.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, count,
-                   GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+                   GL_UNSIGNED_INT, BufferOffset(range.first * sizeof(std::uint32_t)));
     ++deviceCounters.drawCalls;
   }
 }
@@ -139,8 +138,6 @@ void Executor::Do(const command::ReleaseTemporary& release) {
 
 void Executor::Do(const command::SetTarget& set) {
   target_ = set.target.isCamera() ? nullptr : ResolveTarget(set.target);
-  viewport_.reset();
-  scissor_.reset();
 }
 
 void Executor::Do(const command::EndScope&) {
@@ -150,12 +147,7 @@ void Executor::Do(const command::EndScope&) {
 RenderTexture& Executor::BindCurrentTarget() {
   RenderTexture& target = target_ ? *target_ : *camera();
   target.BindAsTarget(true);
-  const PixelRect view = viewport_.value_or(PixelRect{0, 0, target.width(), target.height()});
-  glViewport(view.x, view.y, std::max(view.width, 0), std::max(view.height, 0));
-  Switch(GL_SCISSOR_TEST, scissor_.has_value());
-  if (scissor_)
-    glScissor(scissor_->x, scissor_->y, std::max(scissor_->width, 0),
-              std::max(scissor_->height, 0));
+  glViewport(0, 0, target.width(), target.height());
   return target;
 }
 
@@ -186,7 +178,6 @@ void Executor::Stretch(Texture& source, RenderTexture& destination, const Materi
                        int pass) {
   destination.BindAsTarget(false);
   glViewport(0, 0, destination.width(), destination.height());
-  glDisable(GL_SCISSOR_TEST);
   const DrawInputs inputs{.material = material,
                           .mainTexture = &source,
                           .target = &destination,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +31,6 @@ class Executor {
   void Do(const command::TakeTemporary& take);
   void Do(const command::ReleaseTemporary& release);
   void Do(const command::SetTarget& set);
-  void Do(const command::SetViewport& set) { viewport_ = set.area; }
-  void Do(const command::SetScissor& set) { scissor_ = set.area; }
   void Do(const command::Clear& clear);
   void Do(const command::Blit& blit);
   void Do(const command::DrawMesh& draw);
@@ -54,8 +51,6 @@ class Executor {
   std::shared_ptr<RenderTexture> camera_;
   // Null while the camera's target is current.
   std::shared_ptr<RenderTexture> target_;
-  std::optional<PixelRect> viewport_;
-  std::optional<PixelRect> scissor_;
   Temporaries temporaries_;
   std::vector<std::string> scopes_;
 };

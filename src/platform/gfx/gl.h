@@ -10,4 +10,9 @@ namespace engine {
 
 inline DeviceStats deviceCounters;
 
+// GL takes places in a buffer as pointers.
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace engine

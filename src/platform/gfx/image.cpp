@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -16,8 +17,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t ToByte(float channel) {
-  // Written so that NaN gives 0.
-  return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 bool IsValidSize(int width, int height) {

@@ -23,7 +23,7 @@ void DescribeVertexLayout() {
   for (const auto& [floats, offset] : attributes) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
   }
 }
 
@@ -88,21 +88,6 @@ std::vector<std::uint32_t>& Mesh::EditIndices() {
 void Mesh::Clear() {
   EditVertices().clear();
   EditIndices().clear();
-}
-
-void Mesh::ComputeNormals() {
-  CheckIndices(indices_, vertices_.size());
-  for (Vertex& vertex : EditVertices()) vertex.normal = Vec3(0);
-  for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
-    Vertex& a = vertices_[indices_[i]];
-    Vertex& b = vertices_[indices_[i + 1]];
-    Vertex& c = vertices_[indices_[i + 2]];
-    const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
-    for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
-  }
-  for (Vertex& vertex : vertices_) {
-    if (const float length = glm::length(vertex.normal); length > 0) vertex.normal /= length;
-  }
 }
 
 const Bounds& Mesh::bounds() const {

@@ -57,8 +57,6 @@ class Mesh : public Asset {
   std::vector<std::uint32_t>& EditIndices();
   void Clear();
 
-  // Sets each vertex's normal to the mean of the triangles that share it.
-  void ComputeNormals();
   const Bounds& bounds() const;
 
   // Binds the vertex array, uploading what has changed. For the device.

@@ -48,13 +48,11 @@ class KeepDrawState {
   ~KeepDrawState() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDepthMask(writesDepth_);
-    if (scissors_) glEnable(GL_SCISSOR_TEST);
   }
 
  private:
   GLint framebuffer_ = 0;
   GLboolean writesDepth_ = GL_TRUE;
-  GLboolean scissors_ = glIsEnabled(GL_SCISSOR_TEST);
 };
 
 }  // namespace
@@ -93,7 +91,6 @@ void RenderTexture::CreateFramebuffers() {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw Error("the driver cannot draw into {} x {} pixels of this format", width(), height());
 
-  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -30,7 +30,7 @@ inline constexpr std::size_t kLinesPerShaderFile = 10000;
 
 struct RenderState {
   enum class Blend { Off, Alpha, Premultiplied, Add, Multiply, Min, Max };
-  enum class Depth { Off, Test, Write, Behind };
+  enum class Depth { Off, Test, Write };
   enum class Cull { Off, Back, Front };
 
   Blend blend = Blend::Off;

@@ -118,7 +118,7 @@ void ShaderParser::ReadDirective(std::string_view directive, Words arguments) {
     state.blend = Choice<RenderState::Blend>(
         Only(arguments), {"off", "alpha", "premultiplied", "add", "multiply", "min", "max"});
   } else if (directive == "@depth") {
-    state.depth = Choice<RenderState::Depth>(Only(arguments), {"off", "test", "write", "behind"});
+    state.depth = Choice<RenderState::Depth>(Only(arguments), {"off", "test", "write"});
   } else if (directive == "@cull") {
     state.cull = Choice<RenderState::Cull>(Only(arguments), {"off", "back", "front"});
   } else if (directive == "@queue") {

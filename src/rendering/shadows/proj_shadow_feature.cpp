@@ -47,8 +47,8 @@ void ProjShadowPass::SetGlobals(CommandBuffer& cmd) const {
   const std::vector<Vec4>& lights = volume._ProjLightPosList;
   cmd.SetGlobal("_PlanePoint", volume._PlanePoint);
   cmd.SetGlobal("_PlaneNormal", volume._PlaneNormal);
-  if (lights.size() >= 1) cmd.SetGlobal("_ProjLightPos1", lights[0]);
-  if (lights.size() >= 2) cmd.SetGlobal("_ProjLightPos2", lights[1]);
+  if (!lights.empty()) cmd.SetGlobal("_ProjLightPos1", lights[0]);
+  if (lights.size() > 1) cmd.SetGlobal("_ProjLightPos2", lights[1]);
   cmd.SetGlobal("_ProjShadowCol", volume._ProjShadowCol);
   cmd.SetGlobal("_ShadowGradient", volume._ShadowGradient);
   cmd.SetGlobal("_EnvironmentColor", *_environmentLightVolume->EnvironmentColor);
