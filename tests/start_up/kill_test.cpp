@@ -17,6 +17,7 @@
 #include "tests/support/test_support.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -56,12 +57,13 @@ class GameProcess {
     return ReadText(log_).find(text) != std::string::npos;
   }
 
-  // Polls tightly, since the states worth catching last for milliseconds.
-  void Await(FunctionRef<bool()> condition) const {
+  void Await(FunctionRef<bool()> condition, std::chrono::microseconds interval) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) throw Error("stuck:\n{}", ReadText(log_));
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if (HasEnded() || std::chrono::steady_clock::now() > deadline) {
+        throw Error("the game got no further than this:\n{}", ReadText(log_));
+      }
+      std::this_thread::sleep_for(interval);
     }
   }
 
@@ -74,6 +76,12 @@ class GameProcess {
   }
 
  private:
+  bool HasEnded() const {
+    siginfo_t state{};
+    waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT);
+    return state.si_pid != 0;
+  }
+
   const std::string log_ = test::WriteTempFile("log", "");
   pid_t id_ = 0;
 };
@@ -135,13 +143,14 @@ class Killed : public testing::TestWithParam<KillPoint> {
                             });
     }
     GameProcess process(game);
-    process.Await([&] {
+    const auto reached = [&] {
       std::error_code absent;
       const std::uintmax_t size = std::filesystem::file_size(Local(point.path), absent);
       // On a busy machine the moment can be missed; the game is then killed later.
       return (!absent && size >= point.bytes) ||
              game.server.Requests("/rootConfig.json").size() > 0;
-    });
+    };
+    process.Await(reached, 500us);  // The states worth catching last for milliseconds.
     process.End(SIGKILL);
     game.server.Intercept(FileNameOf(point.path), nullptr);
   }
@@ -171,7 +180,7 @@ TEST_P(Killed, TheNextStartEndsWithExactlyTheRightFiles) {
   ExpectNothingOlderThanTheVersion();
 
   GameProcess next(game);
-  next.Await([&] { return next.Logged("进入游戏流程6"); });
+  next.Await([&] { return next.Logged("进入游戏流程6"); }, 50ms);
   EXPECT_EQ(next.End(SIGTERM), 0);
 
   Release found;
