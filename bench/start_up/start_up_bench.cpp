@@ -115,7 +115,8 @@ BENCH(PatchOf200Megabytes) {
   const double tools = bench::TimeOnce([&] {
     for (const std::string name : {"1.0.1.zip", "1.0.2.zip"}) {
       const std::string archive = bench::TempPath(name);
-      RunTool({"curl", "-sf", "--noproxy", "*", "-o", archive, server.Url("/tqpatches/tqor/" + name)});
+      RunTool(
+          {"curl", "-sf", "--noproxy", "*", "-o", archive, server.Url("/tqpatches/tqor/" + name)});
       RunTool({"unzip", "-qo", archive, "-d", bench::TempPath("unzipped")});
     }
     Sync();
@@ -155,7 +156,8 @@ BENCH(FirstRunCopyOf2000Files) {
   const auto begun = std::chrono::steady_clock::now();
   std::optional<std::chrono::duration<double>> copy;
   SetLogListener([&](LogLevel, std::string_view line) {
-    if (line == "CopyFile_Android:复制终止文件结束") copy = std::chrono::steady_clock::now() - begun;
+    if (line == "CopyFile_Android:复制终止文件结束")
+      copy = std::chrono::steady_clock::now() - begun;
   });
   Main::instance->PrepareGameJudge({});
   PlayUntil([&] { return copy.has_value(); });

@@ -168,7 +168,15 @@ void Main::EnterDownload() {
 }
 
 void Main::CreatHotUI() {
-  CreateScreen("mainProject/HotLoadUI").RequireComponent<HotLoad>().LoadStart();
+  try {
+    CreateScreen("mainProject/HotLoadUI").RequireComponent<HotLoad>().LoadStart();
+  } catch (const Error& error) {
+    // An interrupted patch can leave this screen half old and half new, and only this screen could
+    // finish the patch. The next start goes back to the packed one.
+    LogError("更新界面加载失败：{}", error.what());
+    Guarded(FirstLoading::ForgetCopy);
+    ConfirmOrQuit("游戏资源已损坏，是否重启修复", [this] { OnReStart(); });
+  }
 }
 
 void Main::CheckPatchesAgain() {

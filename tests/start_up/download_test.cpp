@@ -296,6 +296,16 @@ TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   EXPECT_EQ(ReadLocal("changed"), content);
 }
 
+TEST_F(Download, ABrokenDownloadScreenMakesTheNextStartCopyAgain) {
+  game.Patch({{"changed", content}});
+  Boot();
+  AwaitLog("进入游戏流程3");
+  PutLocal("mainproject/hotloadui", "damaged");
+  Press(*AwaitPopUp().sureBtn);
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(ReadLocal("CopyResEndFile.json"), "<none>");
+}
+
 TEST_F(Download, ADiskErrorKeepsTheArchiveAndTheOldVersion) {
   game.Patch({{"zebra", "Z"}});
   PutLocal("zebra/folder-in-the-way", "");
