@@ -29,16 +29,16 @@ RendererData& Load(const std::string& scene) {
 double CostOfIdleFeatures(const std::string& stage) {
   RendererData& renderer = Load(stage);
   const auto features = renderer.features;
-  // In turns, so that a busy moment of the machine does not fall on one side alone.
-  double with = 1e9;
-  double without = 1e9;
-  for (int round = 0; round < 3; ++round) {
+  // Frame by frame in turns, so that a busy moment of the machine does not fall on one side alone.
+  std::vector<double> ratios(101);
+  for (double& ratio : ratios) {
     renderer.features.clear();
-    without = std::min(without, bench::Time([] { Frame(); }));
+    const double without = bench::TimeOnce([] { Frame(); });
     renderer.features = features;
-    with = std::min(with, bench::Time([] { Frame(); }));
+    ratio = bench::TimeOnce([] { Frame(); }) / without;
   }
-  return with / without;
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 2];
 }
 
 // Gathers the volumes of every effect scene in the lit map, and shows that through a map
