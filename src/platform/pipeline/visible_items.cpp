@@ -80,11 +80,12 @@ const std::vector<VisibleItems::Entry>& VisibleItems::Sorted(DrawOrder order) {
   std::vector<Entry>& sorted = sorted_[nearFirst ? 0 : 1];
   if (!sorted.empty()) return sorted;
   const auto key = [nearFirst](const Entry& entry) {
-    return std::tuple(entry.sorting, entry.queue, nearFirst ? entry.distance : -entry.distance);
+    return std::tuple(entry.sorting, entry.queue, nearFirst ? entry.distance : -entry.distance,
+                      entry.index);
   };
   sorted = entries_;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+  std::sort(sorted.begin(), sorted.end(),
+            [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
   return sorted;
 }
 
