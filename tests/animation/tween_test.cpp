@@ -78,7 +78,7 @@ TEST_F(Tweens, KillingOrDestroyingTheOwnerEndsItWithoutCompleting) {
 }
 
 TEST_F(Tweens, AnExceptionEndsThatTweenAlone) {
-  Tween(object, 1, [](float) { throw Error("broken step"); });
+  TweenFloat(object, 0, 1, 1, [](float) { throw Error("broken step"); });
   Count(1);
   RunFor(1);
   EXPECT_EQ(CountLogged("broken step"), 1);

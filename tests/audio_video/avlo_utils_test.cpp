@@ -84,6 +84,8 @@ TEST_F(Avlo, RoomAndPlayerEventsAreLogged) {
   AvloUtils::PullStream2Renderer("late", Scene::Find("plane"));
   RunFrames();
   const std::string room = "Avlo:OnRoomStateUpdate--roomId:hall, state:";
+  const std::string quality =
+      "Avlo:OnPlayerQualityUpdate: stream_id:hall-host, avlo_stream_quality:";
   const std::string player = "Avlo:OnPlayerStateUpdate: stream_id:";
   EXPECT_EQ(
       LogLines(),
@@ -96,9 +98,8 @@ TEST_F(Avlo, RoomAndPlayerEventsAreLogged) {
              player + "hall-host, state:Requesting, error_code:0, extended_data:{}",
              player + "hall-host, state:Playing, error_code:0, extended_data:{}",
              "Avlo:OnPlayerMediaEvent: stream_id:hall-host, avlo_player_media_event:FirstPicture",
-             "Avlo:OnPlayerQualityUpdate: stream_id:hall-host, avlo_stream_quality:Good, "
-             "audio_render_fps:0, video_recv_fps:15",
-             "Avlo:退出房间", "Avlo:拉流 (Renderer) streamId：late",
+             quality + "Good, audio_render_fps:0, video_recv_fps:15", "Avlo:退出房间",
+             "Avlo:拉流 (Renderer) streamId：late",
              player + "hall-host, state:Stopped, error_code:0, extended_data:{}",
              room + "Disconnected, errorCode:0, extendedData:{}",
              player + "late, state:Stopped, error_code:2, extended_data:{}"}));
