@@ -64,6 +64,11 @@ function(tessary_executable name)
   set_property(GLOBAL APPEND PROPERTY TESSARY_EXECUTABLES ${name})
 endfunction()
 
+function(tessary_discover_tests area)
+  gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${area} TIMEOUT 600)
+endfunction()
+
 # tessary_tests(AREA LINK library... [NEEDS target...]): the executable AREA_tests, whose cases
 # carry the CTest label AREA. NEEDS names programs and files that the cases use at run time.
 function(tessary_tests area)
@@ -72,8 +77,7 @@ function(tessary_tests area)
   if(arg_NEEDS)
     add_dependencies(${area}_tests ${arg_NEEDS})
   endif()
-  gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${area} TIMEOUT 600)
+  tessary_discover_tests(${area})
 endfunction()
 
 add_custom_target(benchmarks)
