@@ -65,12 +65,14 @@ SCRIPT_BINDINGS(Messages) {
   api.Namespace("Tessary.Engine");
 
   api.StaticClass("Messages")
+      .AnyThread()
       .Static("Encode(message)", [](std::shared_ptr<Message> self) { return EncodeMessage(*self); })
       .Static("Merge(message, bytes)", [](std::shared_ptr<Message> self, Bytes bytes) {
         DecodeMessage(*self, std::move(bytes));
       });
 
   api.Class<MessageReader>("MessageReader")
+      .AnyThread()
       .Method("ReadTag", &MessageReader::ReadTag)
       .Method("SkipField", &MessageReader::SkipField)
       .Method("ReadInt32", &MessageReader::ReadInt32)
@@ -85,6 +87,7 @@ SCRIPT_BINDINGS(Messages) {
       .Method("ReadMessage(message)", &MessageReader::ReadMessage);
 
   api.Class<MessageWriter>("MessageWriter")
+      .AnyThread()
       .Method("WriteTag(tag)", &MessageWriter::WriteTag)
       .Method("WriteInt64", &MessageWriter::WriteInt64)
       .Method("WriteSInt64", &MessageWriter::WriteSInt64)

@@ -25,7 +25,7 @@ void SetReference(Object& self, const FieldInfo& field, Object* target) {
 
 }  // namespace
 
-Slot GetDescribedField(Object& self, script::ResultType, std::string_view name) {
+Slot GetDescribedField(Object& self, const ScriptType&, std::string_view name) {
   const FieldInfo& field = RequireField(self, name);
   if (!field.type().target) return Crossing<Json>::Put(field.Write(self));
   Object* target = nullptr;

@@ -6,7 +6,7 @@
 
 #include "platform/script/crossing.h"
 
-engine::script::Slot GetDescribedField(engine::Object& self, engine::script::ResultType,
+engine::script::Slot GetDescribedField(engine::Object& self, const engine::ScriptType&,
                                        std::string_view name);
 void SetDescribedField(engine::Object& self, std::string_view name,
                        const engine::script::Slot& value);

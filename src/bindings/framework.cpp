@@ -38,8 +38,8 @@ SCRIPT_BINDINGS(DataManager) {
                                             {"TruskSDK", Login::TruskSDK},
                                             {"OndraSDK", Login::OndraSDK}});
 
-  // Texts that the main thread may be replacing come first, for that thread alone.
   api.StaticClass("DataManager")
+      .AnyThread()
       .Field("roomId", &DataManager::roomId)
       .Field("streamId", &DataManager::streamId)
       .Field("cloudUserId", &DataManager::cloudUserId)
@@ -55,7 +55,6 @@ SCRIPT_BINDINGS(DataManager) {
       .Field("TvPresetProperties", &DataManager::TvPresetProperties)
       .Static("GetDeviceId", DataManager::GetDeviceId)
       .Static("ResetLiveData", DataManager::ResetLiveData)
-      .AnyThread()
       .Field("Channel", &DataManager::Channel)
       .Field("SubChannel", &DataManager::SubChannel)
       .Field("CurConnectType", &DataManager::CurConnectType)
@@ -81,6 +80,7 @@ SCRIPT_BINDINGS(DataManager) {
 SCRIPT_BINDINGS(WebSocket) {
   api.Class<GameWebSocket>("GameWebSocket")
       .Field("ws", &GameWebSocket::ws)
+      .AnyThread()
       .Field("isConnect", &GameWebSocket::isConnect)
       .Field("netCutTime", &GameWebSocket::netCutTime);
 

@@ -33,8 +33,6 @@ void SetState(decltype(GetState<kField>()) value) {
 
 SCRIPT_BINDINGS(Main) {
   api.Class<Main, SceneComponent>("Main")
-      .Field("instance", &Main::instance)
-      .StaticProperty("Instance", Main::Instance)
       .Field("rendererData", &Main::rendererData)
       .Field("baseCamera", &Main::baseCamera)
       .Field("combatCamera", &Main::combatCamera)
@@ -44,8 +42,6 @@ SCRIPT_BINDINGS(Main) {
       .Field("GlobalVolumeBlur", &Main::GlobalVolumeBlur)
       .Field("GlobalVolumeCombat", &Main::GlobalVolumeCombat)
       .Field("CombatRoot", &Main::CombatRoot)
-      .Field("PlayerPos", &Main::PlayerPos)
-      .Field("gameWebSocket", &Main::gameWebSocket)
       .Field("matGray", &Main::matGray)
       .Field("onApplicationPause", &Main::onApplicationPause)
       .Method("ObjectLoad(path)", ObjectLoad)
@@ -62,7 +58,12 @@ SCRIPT_BINDINGS(Main) {
       .Method("ShowTipPop(text, type, confirm = null, cancel = null)", &Main::ShowTipPop)
       .Method("ShowMiniTipPop(text, type, confirm = null, cancel = null)", &Main::ShowMiniTipPop)
       .Method("OpenDoor", &Main::OpenDoor)
-      .Method("RemovePrepareGo", &Main::RemovePrepareGo);
+      .Method("RemovePrepareGo", &Main::RemovePrepareGo)
+      .AnyThread()
+      .Field("instance", &Main::instance)
+      .StaticProperty("Instance", Main::Instance)
+      .Field("PlayerPos", &Main::PlayerPos)
+      .Field("gameWebSocket", &Main::gameWebSocket);
 
   api.StaticClass("CommonObjectPool")
       .Static("CreatePool(key, parent, pos, num)", CommonObjectPool::CreatePool)
@@ -77,9 +78,10 @@ SCRIPT_BINDINGS(UpdateState) {
   using State = HotLoadManager;
   api.Namespace("QuillFramework");
 
-  api.Record<VersionConfig>("VersionConfig").Field("version", &VersionConfig::version);
+  api.Record<VersionConfig>("VersionConfig").AnyThread().Field("version", &VersionConfig::version);
 
   api.StaticClass("HotLoadManager")
+      .AnyThread()
       .StaticProperty("localPath", GetState<&State::localPath>, SetState<&State::localPath>)
       .StaticProperty("PngPath", GetState<&State::PngPath>)
       .StaticProperty("LocalVersion", GetState<&State::LocalVersion>,

@@ -122,9 +122,10 @@ void ReadMap(const Slot& slot, FunctionRef<void(const Slot&, const Slot&)> read)
 }
 
 Row::Row(SlotKind kind, std::size_t slotCount)
-    : slot_{runtime::NewSlots(ScriptDomain::Current().slotClass(), slotCount), kind} {}
+    : slot_{runtime::NewArray(ScriptDomain::Current().slotClass(), slotCount), kind},
+      next_(runtime::ViewSlots(slot_.reference).data()) {}
 
-void Row::Add(const Slot& item) { runtime::StoreSlot(slot_.reference, filled_++, item); }
+void Row::Add(const Slot& item) { runtime::StoreSlot(*next_++, item); }
 
 Slot Crossing<ScriptObject>::Put(const ScriptObject& object) {
   return object && &object.domain() == &ScriptDomain::Current() ? object.slot() : Slot();
@@ -158,14 +159,9 @@ const ScriptType& Crossing<ScriptType>::Take(const Slot& slot) {
   return ScriptDomain::Current().TypeIn(slot);
 }
 
-WatchedCollection::WatchedCollection(const Slot& slot) : collection_(slot) {
-  if (!collection_) ThrowMismatch(slot, "a collection");
-}
-
-bool WatchedCollection::TakeChange() {
-  const auto changes =
-      collection_.domain().Support<std::optional<int>>("Types", "ChangeCount", collection_);
-  return std::exchange(seenChanges_, changes) != changes || !changes;
-}
+WatchedCollection::WatchedCollection(const Slot& slot)
+    : collection_(slot),
+      watch_(collection_.domain().Support<ScriptObject>("ChangeWatch", "Begin", collection_)),
+      takeChange_(collection_.domain().FindSupport("ChangeWatch", "TakeChange")) {}
 
 }  // namespace engine::script

@@ -242,7 +242,7 @@ class Row {
 
  private:
   Slot slot_;
-  std::size_t filled_ = 0;
+  Slot* next_;
 };
 
 template <class T>
@@ -342,13 +342,27 @@ struct Crossing<std::function<Result(Args...)>> {
   }
 };
 
+template <class T>
+Slot PutOut(const T& value) {
+  return Crossing<T>::Put(value);
+}
+
+// The short way for a long list of shared objects, such as a path.
+template <PlainClass T>
+Slot PutOut(const std::vector<std::shared_ptr<T>>& items) {
+  std::vector<void*> addresses;
+  addresses.reserve(items.size());
+  for (const std::shared_ptr<T>& item : items) addresses.push_back(item.get());
+  return WrapAll(typeKey<T>, addresses, [&](std::size_t index) { return ReferTo(items[index]); });
+}
+
 // An `out` parameter.
 template <class T>
 class Out {
  public:
   explicit Out(Slot& slot) : slot_(slot) {}
 
-  void Set(const T& value) const { slot_ = Crossing<T>::Put(value); }
+  void Set(const T& value) const { slot_ = PutOut(value); }
 
  private:
   Slot& slot_;
@@ -370,26 +384,19 @@ struct Crossing<ScriptType> {
   static const ScriptType& Take(const Slot& slot);
 };
 
-// The same for a method that only wants its result converted. It works on any thread.
-struct ResultType {};
-
-template <>
-struct Crossing<ResultType> : Crossing<ScriptType> {
-  static ResultType Take(const Slot&) { return {}; }
-};
-
 class WatchedCollection {
  public:
   explicit WatchedCollection(const Slot& slot);
 
   // Whether game code has added, removed or replaced an item since the last call; true at first.
-  bool TakeChange();
+  bool TakeChange() { return takeChange_.Invoke<bool>(watch_); }
 
  protected:
   ScriptObject collection_;
 
  private:
-  std::optional<int> seenChanges_;
+  ScriptObject watch_;
+  ScriptMethod takeChange_;
 };
 
 // A list or dictionary that stays the game's own. The host keeps it by reference and reads it again

@@ -25,6 +25,8 @@ class PeerTable {
 
   // Creates the instance unless `instance` is given or the object has one.
   Slot Tie(HostReference reference, void* instance = nullptr);
+  // An array with the instance of each object that has one which keeps it alive; otherwise null.
+  void* FindAll(const BoundClass& type, std::span<void* const> addresses);
   void Forget(const Peer& peer);
 
   // Lets every call into the host notice cheaply that ReleaseQueued has work.
@@ -38,7 +40,7 @@ class PeerTable {
   };
 
   Slot FindInstance(const Identity& identity, std::shared_ptr<void>& keeper);
-  void* NewInstance(const BoundClass& bound);
+  runtime::Class* ClassOf(const BoundClass& bound);
 
   runtime::Library* library_;
   std::size_t peerOffset_;

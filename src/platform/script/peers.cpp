@@ -90,7 +90,7 @@ Slot PeerTable::Tie(HostReference reference, void* instance) {
     if (const Slot known = FindInstance(identity, reference.keeper); known.reference) return known;
   }
   DescendToMostDerived(reference.address, type);
-  if (!instance) instance = NewInstance(*type);
+  if (!instance) instance = runtime::NewObject(ClassOf(*type));
   // The instance owns its peer, and gives it to QueueRelease when it is collected.
   auto* peer = new Peer{.address = reference.address,
                         .type = type,
@@ -115,10 +115,22 @@ Slot PeerTable::FindInstance(const Identity& identity, std::shared_ptr<void>& ke
   return HostSlot(instance, peer);
 }
 
-void* PeerTable::NewInstance(const BoundClass& bound) {
+void* PeerTable::FindAll(const BoundClass& type, std::span<void* const> addresses) {
+  const std::scoped_lock lock(mutex_);
+  void* array = runtime::NewArray(ClassOf(type), addresses.size());
+  const std::span<void*> instances = runtime::ViewObjects(array);
+  for (std::size_t i = 0; i < addresses.size(); ++i) {
+    const auto entry = peers_.find(IdentityOf(addresses[i], &type));
+    if (entry == peers_.end() || !entry->second->keeper || !entry->second->alive()) continue;
+    runtime::StoreObject(instances[i], runtime::TargetOf(entry->second->instance));
+  }
+  return array;
+}
+
+runtime::Class* PeerTable::ClassOf(const BoundClass& bound) {
   runtime::Class*& type = classes_[bound.index];
   if (!type) type = runtime::FindClass(library_, bound.nameSpace, ReplaceAll(bound.name, ".", "/"));
-  return runtime::NewObject(type);
+  return type;
 }
 
 void PeerTable::Forget(const Peer& peer) {
@@ -141,6 +153,16 @@ Slot WrapPart(void* address, const TypeKey& key, const Slot& owner) {
   if (owner.kind != SlotKind::Host) return Wrap({address, &key});
   if (!owner.peer->alive()) return {};
   return Wrap({address, &key, owner.peer->keeper, owner.peer->guard.get()});
+}
+
+Slot WrapAll(const TypeKey& key, std::span<void* const> addresses,
+             FunctionRef<HostReference(std::size_t)> referTo) {
+  void* array = ScriptDomain::Current().peers().FindAll(key.Require(), addresses);
+  const std::span<void*> instances = runtime::ViewObjects(array);
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    if (!instances[i]) runtime::StoreObject(instances[i], Wrap(referTo(i)).reference);
+  }
+  return {array, SlotKind::Other};
 }
 
 Slot Attach(const Slot& instance, HostReference reference) {

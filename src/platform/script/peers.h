@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/base/function_ref.h"
 #include "platform/script/bound_class.h"
 
 namespace engine::script {
@@ -38,6 +39,10 @@ HostReference ReferTo(const std::shared_ptr<T>& shared) {
 Slot Wrap(HostReference reference);
 // The same for a part of the object in `owner`, or for a static variable when that slot is empty.
 Slot WrapPart(void* address, const TypeKey& key, const Slot& owner);
+// An array of the instances for many shared objects, at a fraction of the cost of wrapping each:
+// `referTo` is called only for those that game code does not hold yet.
+Slot WrapAll(const TypeKey& key, std::span<void* const> addresses,
+             FunctionRef<HostReference(std::size_t index)> referTo);
 // Makes an instance that game code has created stand for the object.
 Slot Attach(const Slot& instance, HostReference reference);
 

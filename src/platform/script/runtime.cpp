@@ -62,6 +62,8 @@ void Start(int debuggingPort) {
   }
   // With any other way of stopping threads, every call into the host pays for a state change.
   setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+  // The runtime is never shut down, so it would leave its file of counters behind.
+  setenv("MONO_DISABLE_SHARED_AREA", "1", 1);
   if (debuggingPort != 0) OpenDebuggingPort(debuggingPort);
   mono_config_parse(nullptr);
   mono_config_parse_memory(kConfiguration);
@@ -77,11 +79,11 @@ void Provide(const char* methodName, const void* function) {
   mono_add_internal_call(methodName, function);
 }
 
-Space* CreateSpace() {
+Space* CreateSpace(const std::string& folder) {
   char name[] = "game";
   MonoDomain* domain = mono_domain_create_appdomain(name, nullptr);
   if (!domain) throw Error("the script runtime could not create a domain");
-  mono_domain_set_config(domain, ".", "game.config");
+  mono_domain_set_config(domain, folder.c_str(), "game.config");
   return reinterpret_cast<Space*>(domain);
 }
 
@@ -161,17 +163,22 @@ void* NewBytes(ByteView bytes) {
 
 ByteView ViewBytes(void* bytes) { return Items<std::uint8_t>(bytes); }
 
-void* NewSlots(Class* slotClass, std::size_t count) {
-  return Allocated(mono_array_new(mono_domain_get(), Native(slotClass), count));
+void* NewArray(Class* itemClass, std::size_t count) {
+  return Allocated(mono_array_new(mono_domain_get(), Native(itemClass), count));
 }
 
-std::span<const Slot> ViewSlots(void* slots) { return Items<Slot>(slots); }
+std::span<void*> ViewObjects(void* objects) { return Items<void*>(objects); }
 
-void StoreSlot(void* slots, std::size_t index, const Slot& slot) {
-  Slot& stored = Items<Slot>(slots)[index];
+std::span<Slot> ViewSlots(void* slots) { return Items<Slot>(slots); }
+
+void StoreObject(void*& stored, void* object) {
+  mono_gc_wbarrier_generic_store(&stored, static_cast<MonoObject*>(object));
+}
+
+void StoreSlot(Slot& stored, const Slot& slot) {
   stored.kind = slot.kind;
   std::memcpy(stored.channels, slot.channels, sizeof slot.channels);
-  mono_gc_wbarrier_generic_store(&stored.reference, static_cast<MonoObject*>(slot.reference));
+  StoreObject(stored.reference, slot.reference);
 }
 
 Root NewStrongRoot(void* object) {

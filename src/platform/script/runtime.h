@@ -23,7 +23,8 @@ void Start(int debuggingPort = 0);
 void Provide(const char* methodName, const void* function);
 
 // Spaces are never unloaded: threads and timers of the game may run in them at any time.
-Space* CreateSpace();
+// Beside the class library, a space looks for assemblies in `folder` only.
+Space* CreateSpace(const std::string& folder);
 void SwitchTo(Space* space);
 
 Library* OpenLibrary(Space* space, const std::string& path);
@@ -39,9 +40,12 @@ void* NewText(std::string_view utf8);
 std::string ReadText(void* text);
 void* NewBytes(ByteView bytes);
 ByteView ViewBytes(void* bytes);
-void* NewSlots(Class* slotClass, std::size_t count);
-std::span<const Slot> ViewSlots(void* slots);
-void StoreSlot(void* slots, std::size_t index, const Slot& slot);
+void* NewArray(Class* itemClass, std::size_t count);
+std::span<void*> ViewObjects(void* objects);
+std::span<Slot> ViewSlots(void* slots);
+// The only ways to write into an array: they tell the collector.
+void StoreObject(void*& stored, void* object);
+void StoreSlot(Slot& stored, const Slot& slot);
 
 using Root = std::uint32_t;
 Root NewStrongRoot(void* object);

@@ -1,6 +1,7 @@
 #include "platform/script/script_domain.h"
 
 #include "platform/assets/built_in_resources.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
 #include "platform/script/assembly_file.h"
@@ -127,7 +128,7 @@ void ScriptDomain::Open() {
     Provide("Release", script::QueueRelease);
     Provide("ReportError", ReportError);
   }
-  runtime::Space* space = runtime::CreateSpace();
+  runtime::Space* space = runtime::CreateSpace(FolderOf(hostLibrary_));
   runtime::Library* library = runtime::OpenLibrary(space, hostLibrary_);
   runtime::Class* border = runtime::FindClass(library, kInternalNamespace, "Border");
   slotClass_ = runtime::FindClass(library, kInternalNamespace, "Slot");
@@ -147,7 +148,7 @@ const ScriptType* ScriptDomain::FindType(std::string_view fullName) {
 }
 
 const ScriptType& ScriptDomain::TypeIn(const Slot& type) {
-  if (!onMainThread) throw Error("the types of game code can only be used on the main thread");
+  const std::scoped_lock lock(typesMutex_);
   std::unique_ptr<ScriptType>& known = types_[type.integer];
   if (!known) known = std::make_unique<ScriptType>(type);
   return *known;

@@ -53,7 +53,7 @@ class ScriptDomain {
   const ScriptType* FindType(std::string_view fullName);
 
   // Calls a static method, found by name and number of arguments. Gives none when the type or the
-  // method is missing; throws a ScriptException for what the method throws.
+  // method is missing; throws a ScriptException for what the method throws. Main thread only.
   template <class... Args>
   ScriptObject Invoke(std::string_view type, std::string_view method, const Args&... args) {
     const ScriptMethod entry = FindEntry(type, method, sizeof...(Args));
@@ -144,6 +144,7 @@ class ScriptDomain {
   std::vector<std::unique_ptr<CrossBindingAdaptor>> adaptors_;
 
   std::vector<Entry> entries_;  // a dozen or so
+  std::mutex typesMutex_;
   std::unordered_map<std::int64_t, std::unique_ptr<ScriptType>> types_;
   std::mutex supportMutex_;
   std::map<std::pair<std::string_view, std::string_view>, ScriptMethod> support_;

@@ -7,7 +7,7 @@ namespace engine {
 // Crossing the border does the mapping, in both directions.
 void RegisterJsonRedirections(ScriptDomain& domain) {
   domain.Redirect<ReadScriptJson>(
-      "Json.ToObject", [](script::ResultType, std::string_view text) { return Json::Parse(text); });
+      "Json.ToObject", [](const ScriptType&, std::string_view text) { return Json::Parse(text); });
   domain.Redirect<WriteScriptJson>("Json.ToText", [](const Json& value) { return value.Dump(); });
 }
 

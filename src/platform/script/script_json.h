@@ -7,7 +7,7 @@
 namespace engine {
 
 // The signatures of Json.ToObject<T>(text) and Json.ToText(value).
-using ReadScriptJson = Json(script::ResultType, std::string_view);
+using ReadScriptJson = Json(const ScriptType&, std::string_view);
 using WriteScriptJson = std::string(const Json&);
 
 void RegisterJsonRedirections(ScriptDomain& domain);

@@ -95,6 +95,7 @@ std::string ScriptType::HostBaseName() const {
 }
 
 ScriptMethod ScriptType::FindMethod(std::string_view name, int parameterCount) const {
+  const std::scoped_lock lock(foundMutex_);
   const auto [entry, added] = found_.try_emplace({parameterCount, std::string(name)});
   if (added) entry->second = Find(name, parameterCount, false);
   return entry->second;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -117,8 +118,7 @@ class ScriptMethod {
   int number_ = 0;
 };
 
-// A type in one domain. There is one of these for each, so they compare by address. Main thread
-// only.
+// A type in one domain. There is one of these for each, so they compare by address.
 class ScriptType {
  public:
   explicit ScriptType(const script::Slot& type);
@@ -156,6 +156,7 @@ class ScriptType {
   std::string fullName_;
   bool interpreted_;
   const TypeInfo* hostType_ = nullptr;
+  mutable std::mutex foundMutex_;
   mutable std::map<std::pair<int, std::string>, ScriptMethod> found_;
 };
 

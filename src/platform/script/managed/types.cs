@@ -77,16 +77,6 @@ namespace Tessary.Engine.Internal {
       return string.Join("\n", Array.FindAll(lines, line => !line.Contains(typeof(Types).Namespace)));
     }
 
-    // The class library's lists and dictionaries count their changes. Null for anything else.
-    public static object ChangeCount(object collection) {
-      for (Type type = collection.GetType(); type != null; type = type.BaseType) {
-        if (type.Assembly != typeof(object).Assembly) continue;
-        FieldInfo counter = type.GetField("_version", AnyInstance);
-        if (counter != null) return counter.GetValue(collection);
-      }
-      return null;
-    }
-
     static Slot ToSlot(Type type) {
       var slot = new Slot();
       if (type != null) slot.SetType(type);

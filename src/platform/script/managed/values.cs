@@ -32,6 +32,7 @@ namespace Tessary.Engine.Internal {
 
     // The short way for items that are objects already.
     public static List<T> AsObjectList<T>(ref Slot slot) where T : class {
+      if (slot.kind == Kind.Other) return new List<T>((T[])slot.reference);
       var items = (Slot[])slot.reference;
       if (items == null) return null;
       var list = new List<T>(items.Length);
@@ -161,12 +162,12 @@ namespace Tessary.Engine.Internal {
         return;
       }
       PropertyInfo property = record.GetType().GetProperty(name, PublicInstance);
-      if (property != null && IsData(property))
+      if (property != null && property.CanWrite && IsReadable(property))
         property.SetValue(record, Unpack(ref value, property.PropertyType));
     }
 
-    static bool IsData(PropertyInfo property) {
-      return property.CanRead && property.CanWrite && property.GetIndexParameters().Length == 0;
+    static bool IsReadable(PropertyInfo property) {
+      return property.CanRead && property.GetIndexParameters().Length == 0;
     }
 
     public static Slot Expand(object value) {
@@ -185,11 +186,15 @@ namespace Tessary.Engine.Internal {
 
     static void AddMembers(List<Slot> items, object record) {
       Type type = record.GetType();
-      if (record is DateTime) throw new InvalidCastException("a DateTime has no members to map");
       foreach (FieldInfo field in type.GetFields(PublicInstance))
         AddPair(items, field.Name, field.GetValue(record));
-      foreach (PropertyInfo property in type.GetProperties(PublicInstance))
-        if (IsData(property)) AddPair(items, property.Name, property.GetValue(record));
+      foreach (PropertyInfo property in type.GetProperties(PublicInstance)) {
+        if (IsReadable(property) && (property.CanWrite || Types.IsInterpreted(type)))
+          AddPair(items, property.Name, property.GetValue(record));
+      }
+      // Such as a DateTime or a Guid, whose value would be lost without a word.
+      if (items.Count == 0 && !Types.IsInterpreted(type) && type != typeof(object))
+        throw new InvalidCastException(type + " has no members to map");
     }
 
     static void AddPair(List<Slot> items, object key, object value) {
