@@ -47,10 +47,10 @@ void CreateWindowAndContext(const std::string& title) {
   if (state.window) state.context = SDL_GL_CreateContext(state.window);
 }
 
+// The video system and the driver stay until the process ends.
 void Close() {
   if (state.context) SDL_GL_DeleteContext(std::exchange(state.context, nullptr));
   if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
-  SDL_Quit();
 }
 
 void SetPaused(bool paused) {
@@ -115,6 +115,9 @@ void Window::Open(const WindowOptions& options) {
     Close();
     throw error;
   }
+  // Never given back, so the driver stays loaded when the window closes. Once it is unloaded, all
+  // that it keeps for the life of the process counts as leaked, by code that has no name any more.
+  SDL_GL_LoadLibrary(nullptr);
   SDL_GL_SetSwapInterval(1);
   // Otherwise a poll stops at a marker, and events queued since the last frame can be a frame late.
   SDL_EventState(SDL_POLLSENTINEL, SDL_DISABLE);
