@@ -16,8 +16,8 @@ namespace {
 using namespace engine;
 using Painting = WidgetTest;
 
-// Around the pixels that are not black.
-std::optional<Rect> InkBounds() {
+// Around the pixels that are not black; empty when there are none.
+Rect InkBounds() {
   const Image screen = Device::Screenshot();
   std::optional<Rect> bounds;
   for (int y = 0; y < screen.height(); ++y) {
@@ -27,7 +27,7 @@ std::optional<Rect> InkBounds() {
         Include(bounds, Rect::Between(Vec2(x, y), Vec2(x + 1, y + 1)));
     }
   }
-  return bounds;
+  return bounds.value_or(Rect());
 }
 
 TEST_F(Painting, WidgetsAreOrderedByPanelThenDepthThenFile) {
@@ -56,7 +56,7 @@ TEST_F(Painting, ClipsAndAlphasOfNestedPanelsCombine) {
              {"name": "inner", "position": [0, 10],
               "components": [{"type": "Panel", "clip": true, "size": [200, 40], "alpha": 0.5}],
               "children": [{"template": "box", "rotation": [0, 0, 30], "scale": [2, 2, 1]}]}]})");
-  EXPECT_TRUE(Near(InkBounds().value(), {170, 140, 60, 40}));
+  EXPECT_TRUE(Near(InkBounds(), {170, 140, 60, 40}));
   EXPECT_THAT(ColorAt(0, 0), IsColor({0.25F, 0.25F, 0.25F, 1}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(Painting, ThePictureFollowsEveryKindOfChange) {
   for (const auto& step : steps) {
     step.first();
     RunFrames();
-    EXPECT_TRUE(Near(InkBounds().value_or(Rect()), step.second)) << "step " << &step - steps;
+    EXPECT_TRUE(Near(InkBounds(), step.second)) << "step " << &step - steps;
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(Painting, ASlicedSpriteKeepsItsCornersAndATextureItsOrientation) {
 
 TEST_F(Painting, ARuleThinnerThanAPixelStillShows) {
   Show(R"({"name": "rule", "template": "theme/divider", "scale": [1, 0.3, 1]})");
-  EXPECT_EQ(InkBounds().value_or(Rect()).size(), Vec2(320, 1));
+  EXPECT_EQ(InkBounds().size(), Vec2(320, 1));
 }
 
 TEST_F(Painting, AnUnknownSpriteIsReportedOnce) {
@@ -139,7 +139,7 @@ TEST_F(Painting, AnUnknownSpriteIsReportedOnce) {
 TEST_F(Painting, ChineseTextIsCentredAndSurvivesAFullGlyphTexture) {
   Show(R"({"name": "text", "components": [
             {"type": "Label", "text": "国国", "fontSize": 40, "size": [200, 100]}]})");
-  const Rect ink = InkBounds().value();
+  const Rect ink = InkBounds();
   EXPECT_NEAR(ink.width, 74, 4);
   EXPECT_LT(glm::distance(ink.center(), At(0, 0)), 2);
 
@@ -210,13 +210,13 @@ TEST_F(Painting, GizmoLinesShowForOneFrameAndOnlyInAnEditor) {
   const auto drawLine = [] {
     Gizmos::Line({-0.5F, 0.1F, 0}, {0.5F, 0.1F, 0}, kRed);
     RunFrames();
-    return InkBounds().value_or(Rect()).width;
+    return InkBounds().width;
   };
   EXPECT_EQ(drawLine(), 0);
   Application::platform = PlatformKind::LinuxEditor;
   EXPECT_NEAR(drawLine(), 150, 1);
   RunFrames();
-  EXPECT_FALSE(InkBounds());
+  EXPECT_EQ(InkBounds(), Rect());
 }
 
 }  // namespace

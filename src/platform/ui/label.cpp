@@ -46,6 +46,13 @@ class GlyphPen {
   float texel_;
 };
 
+/// Where the uncommitted text shows, with the caret at its end; nothing without a caret.
+std::optional<TextRange> Composed(const TextEditing* editing) {
+  const std::optional<std::size_t> caret = editing ? editing->caret : std::nullopt;
+  if (!caret) return std::nullopt;
+  return TextRange{*caret, *caret + editing->composition.size()};
+}
+
 /// 0, 0.5 or 1: the share of the spare room that comes before the text.
 template <class Align>
 float Share(Align align) {
@@ -109,11 +116,10 @@ void Label::Reflow() {
 }
 
 const TextLayout& Label::layout() {
-  if (!layout_) {
-    layout_ = LayOut();
-    ScrollToCaret();
-  }
-  return *layout_;
+  if (layout_) return *layout_;
+  const TextLayout& made = layout_.emplace(LayOut());
+  ScrollToCaret();
+  return made;
 }
 
 Vec2 Label::textSize() { return {layout().width(), TextHeight(layout())}; }
@@ -125,7 +131,8 @@ std::u32string Label::ShownText() {
     if (markUp_) links_ = StripLinks(text);
     return text;
   }
-  if (editing_->caret) text.insert(std::min(*editing_->caret, text.size()), editing_->composition);
+  if (const std::optional<TextRange> composed = Composed(editing_.get()))
+    text.insert(std::min(composed->begin, text.size()), editing_->composition);
   if (editing_->secret) text.assign(text.size(), U'•');
   if (!editing_->multiline) std::replace(text.begin(), text.end(), U'\n', U'¶');
   return text;
@@ -189,11 +196,12 @@ std::size_t Label::IndexAt(Vec2 point) {
 }
 
 void Label::ScrollToCaret() {
-  if (!editing_ || !editing_->caret) {
+  const std::optional<TextRange> composed = Composed(editing_.get());
+  if (!composed) {
     scroll_ = Vec2(0);
     return;
   }
-  const Rect caret = CaretRect(*editing_->caret + editing_->composition.size());
+  const Rect caret = CaretRect(composed->end);
   scroll_ +=
       glm::max(caret.max() - rect().max(), 0.0F) + glm::min(caret.min() - rect().min(), 0.0F);
   const Vec2 excess = glm::max(textSize() + Vec2(caret.width, 0) - size(), 0.0F);
@@ -211,6 +219,7 @@ void Label::Paint(Painter& painter) {
 
   const float stroke =
       std::max(1.0F, std::round(painter.pixelsPerUnit())) / painter.pixelsPerUnit();
+  const std::optional<TextRange> composed = Composed(editing_.get());
   const auto underline = [&](std::size_t line, TextRange range, Color color) {
     const Rect area = RangeRect(line, range);
     painter.AddSolid({area.x, area.y, area.width, stroke}, color);
@@ -219,11 +228,10 @@ void Label::Paint(Painter& painter) {
     if (editing_) painter.AddSolid(RangeRect(line, editing_->selection), kSelectionColor);
     PaintLine(painter, line);
     for (const TextRange& link : links_) underline(line, link, kLinkColor.WithAlpha(alpha()));
-    if (editing_ && editing_->caret)
-      underline(line, {*editing_->caret, *editing_->caret + editing_->composition.size()}, color());
+    if (composed) underline(line, *composed, color());
   }
-  if (editing_ && editing_->caret && editing_->caretLit) {
-    const Rect caret = CaretRect(*editing_->caret + editing_->composition.size());
+  if (composed && editing_->caretLit) {
+    const Rect caret = CaretRect(composed->end);
     painter.AddSolid({caret.x, caret.y + 1, stroke, caret.height - 2}, color());
   }
 }

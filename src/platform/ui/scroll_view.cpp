@@ -32,10 +32,9 @@ void ScrollView::OnEnable() {
 
 Rect ScrollView::OffsetRange() {
   const Rect rest = panel().Widget::rect();
-  std::optional<Rect> content = fixedBounds_ ? fixedBounds_ : panel().ContentBounds();
-  Include(content, rest);
-  Vec2 lowest = content->min() - rest.min();
-  Vec2 highest = content->max() - rest.max();
+  const Rect content = (fixedBounds_ ? fixedBounds_ : panel().ContentBounds()).value_or(rest);
+  Vec2 lowest = glm::min(content.min() - rest.min(), 0.0F);
+  Vec2 highest = glm::max(content.max() - rest.max(), 0.0F);
   for (const int axis : {0, 1}) {
     const auto other = axis == 0 ? ScrollMovement::Vertical : ScrollMovement::Horizontal;
     if (movement == other || highest[axis] - lowest[axis] < kTolerance)

@@ -23,11 +23,12 @@ std::vector<PointerHandler*> HandlersOf(const SceneObject* object) {
   if (!object) return {};
   if (const auto* button = object->GetComponent<Button>(); button && !button->interactable())
     return {};
-  std::vector<PointerHandler*> handlers = object->GetComponents<PointerHandler>();
-  std::erase_if(handlers, [](const PointerHandler* handler) { return !handler->running(); });
-  // Controls come first, so that a listener sees what the click has done to them.
-  std::stable_partition(handlers.begin(), handlers.end(),
-                        [](PointerHandler* handler) { return dynamic_cast<Button*>(handler); });
+  std::vector<PointerHandler*> handlers;
+  for (PointerHandler* handler : object->GetComponents<PointerHandler>()) {
+    // The control comes first, so that a listener sees what the click has done to it.
+    const bool isControl = dynamic_cast<Button*>(handler) != nullptr;
+    if (handler->running()) handlers.insert(isControl ? handlers.begin() : handlers.end(), handler);
+  }
   return handlers;
 }
 
