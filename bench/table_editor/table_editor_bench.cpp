@@ -17,6 +17,7 @@ using namespace tables;
 
 void WriteTable(int rowCount) {
   std::vector<Row> rows;
+  rows.reserve(rowCount);
   for (int i = 0; i < rowCount; ++i)
     rows.push_back({{"id", std::to_string(i * 7919 % rowCount)},
                     {"name", fmt::format("道具 {}", i)},

@@ -139,6 +139,8 @@ TEST_F(TableScreen, UntouchedLinksSurviveUnlessTheirRowIsKnownToBeGone) {
   WriteStore({kHero});
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "without the linked template";
   WriteStore({kHero, kItem});
+  WriteTable("Item", {R"(formerKey="8")"});
+  EXPECT_EQ(Resave(dangling), TableText({dangling})) << "after the linked key was renamed";
   WriteTable("Item", {"<"});
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "with a damaged linked table";
   engine::RemovePath(Path("xml/Item.xml"));

@@ -114,14 +114,16 @@ TEST_F(GameWebSocketTest, JoinsFragmentsAndEachOneSetsTheTimerBack) {
 }
 
 TEST_F(GameWebSocketTest, DeliversTheLargestMessageAndFailsOnOneByteMore) {
-  Connect([](WebSocketPeer& peer) {
-    peer.Send(std::string(10'485'760, 'a'));
-    peer.Send(std::string(10'485'761, 'b'));
+  std::string largest;
+  largest.resize(10'485'760, 'a');
+  Connect([largest](WebSocketPeer& peer) {
+    peer.Send(largest);
+    peer.Send(largest + "b");
     StayOpen(peer);
   });
   EXPECT_TRUE(Contains(NextReport(), "longer than 10485760"));
   ASSERT_EQ(received.size(), 1);
-  EXPECT_TRUE(received[0] == std::string(10'485'760, 'a'));
+  EXPECT_TRUE(received[0] == largest);
   EXPECT_FALSE(client->isConnect);
   EXPECT_EQ(cuts, 0);
 }

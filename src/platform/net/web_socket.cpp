@@ -94,11 +94,10 @@ Task<void> WebSocket::Connect(std::string url) {
     SetAddress(options_, url);
     CheckHeaders(options_);
     if (state_ == WebSocketState::Connecting)
-      wire_ = std::make_unique<WebSocketWire>(options_,
-                                              [this](const Outcome& done) { outcome_ = done; });
+      wire_ = std::make_unique<WebSocketWire>(options_, ExpectOutcome());
     co_await Until([this] { return HasOutcome(); });
     if (!wire_) throw Error("the socket was disposed");
-    if (outcome_->kind != Kind::Done) throw Error("{}: {}", options_.authority, outcome_->reason);
+    if (outcome_.kind != Kind::Done) throw Error("{}: {}", options_.authority, outcome_.reason);
     state_ = WebSocketState::Open;
   } catch (const std::exception& error) {
     Abort();
@@ -109,18 +108,17 @@ Task<void> WebSocket::Connect(std::string url) {
 Task<WebSocket::Piece> WebSocket::Receive() {
   if (!HasTimeLeftInFrame()) co_await NextFrame();
   RequireOpen();
-  outcome_.reset();
-  wire_->Read([this](const Outcome& done) { outcome_ = done; });
+  wire_->Read(ExpectOutcome());
   co_await Until([this] { return HasOutcome(); });
 
   RequireOpen();
-  if (outcome_->kind == Kind::Done) co_return Piece{outcome_->bytes, outcome_->endsMessage};
-  if (outcome_->kind == Kind::ClosedByPeer) {
+  if (outcome_.kind == Kind::Done) co_return Piece{outcome_.bytes, outcome_.endsMessage};
+  if (outcome_.kind == Kind::ClosedByPeer) {
     state_ = WebSocketState::CloseReceived;
     co_return Piece{};
   }
   Abort();
-  throw Error(outcome_->kind == Kind::Dropped ? kDropped : outcome_->reason);
+  throw Error(outcome_.kind == Kind::Dropped ? kDropped : outcome_.reason);
 }
 
 void WebSocket::Send(Bytes message) {
@@ -161,10 +159,18 @@ void WebSocket::Abort() {
   sending_ = false;
 }
 
+WebSocketWire::Callback WebSocket::ExpectOutcome() {
+  waiting_ = true;
+  return [this](const Outcome& done) {
+    outcome_ = done;
+    waiting_ = false;
+  };
+}
+
 bool WebSocket::HasOutcome() {
-  while (wire_ && !outcome_ && WebSocketWire::Advance()) {
+  while (wire_ && waiting_ && WebSocketWire::Advance()) {
   }
-  return !wire_ || outcome_;
+  return !wire_ || !waiting_;
 }
 
 bool WebSocket::HasTimeLeftInFrame() {

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/base/bytes.h"
@@ -63,6 +62,8 @@ class WebSocket {
   void RequireOpen() const;
   void SendNext();
   void Abort();
+  // Begins a wait; the callback that it returns ends it.
+  WebSocketWire::Callback ExpectOutcome();
   // Lets the network work until the connect or the read under way is over, or has to wait.
   bool HasOutcome();
   bool HasTimeLeftInFrame();
@@ -70,7 +71,8 @@ class WebSocket {
   WebSocketWire::Options options_;
   std::unique_ptr<WebSocketWire> wire_;
   WebSocketState state_ = WebSocketState::None;
-  std::optional<Outcome> outcome_;
+  bool waiting_ = false;
+  Outcome outcome_;
   std::deque<Bytes> outbox_;
   bool sending_ = false;
   std::uint64_t readingFrame_ = 0;

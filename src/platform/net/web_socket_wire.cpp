@@ -6,6 +6,7 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <optional>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ class Transport {
   void StartTls(const std::string& host, Completion done) {
     asio::ssl::context settings(asio::ssl::context::tls_client);
     error_code ignored;  // Without trusted certificates, every server is refused.
-    settings.set_default_verify_paths(ignored);
+    std::ignore = settings.set_default_verify_paths(ignored);
     settings.set_verify_mode(asio::ssl::verify_peer);
     SSL* ssl = tls_.emplace(socket_, settings).native_handle();
     SSL_set_min_proto_version(ssl, TLS1_2_VERSION);
@@ -58,7 +59,7 @@ class Transport {
 
   void Close() {
     error_code ignored;
-    socket_.close(ignored);
+    std::ignore = socket_.close(ignored);
   }
 
   template <class Buffers, class Handler>
@@ -179,7 +180,7 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
 
   void Secure() {
     error_code ignored;
-    transport().socket().set_option(tcp::no_delay(true), ignored);
+    std::ignore = transport().socket().set_option(tcp::no_delay(true), ignored);
     if (!options_.secure) return Upgrade();
     transport().StartTls(options_.host, [self = shared_from_this()](error_code error, size_t) {
       if (self->MayGoOn(error)) self->Upgrade();

@@ -17,7 +17,7 @@ constexpr const char* kWorkFolderPreference = "work_url";
 constexpr size_t kPathCapacity = 2000;
 
 std::string RememberedFolder() {
-  const std::string folder = engine::Preferences::Get(kWorkFolderPreference).value_or("");
+  std::string folder = engine::Preferences::Get(kWorkFolderPreference).value_or("");
   if (!folder.empty()) {
     engine::Log("workUrl:{}", folder);
     return folder;

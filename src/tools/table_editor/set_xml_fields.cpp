@@ -1,5 +1,7 @@
 // The table editor's field rows, and the linked tables that their pickers offer.
 
+#include <algorithm>
+
 #include "platform/base/files.h"
 #include "tools/table_editor/editor_main.h"
 #include "tools/table_editor/set_xml.h"
@@ -33,6 +35,8 @@ void SetXML::setGLDic(const std::string& biaoName) {
   std::vector<GLListVO> rows = engine::InPlace("关联表读取失败，已有的关联值保持不变", [&] {
     return XMLTableFile::ParseLinks(engine::ReadText(path), path, *linked);
   });
+  // The key field has been renamed since the table was saved: its rows cannot be told apart.
+  if (!rows.empty() && std::ranges::count(rows, "", &GLListVO::key) == std::ssize(rows)) return;
   if (!rows.empty()) glTypeDic[biaoName] = linked->typeDic;
   glDic[biaoName] = std::move(rows);
 }

@@ -23,6 +23,7 @@ std::vector<GLListVO> ResolveLinks(const std::string& keys, const std::vector<GL
 
 std::string JoinLinks(const std::vector<GLListVO>& rows, std::string GLListVO::*part) {
   std::vector<std::string> parts;
+  parts.reserve(rows.size());
   for (const GLListVO& row : rows) parts.push_back(row.*part);
   return engine::Join(parts, {&kLinkSeparator, 1});
 }

@@ -42,6 +42,7 @@ std::string ToTabText(std::span<const Row> rows, std::span<const TitleVO> fields
   addLine(names);
   for (const Row& row : rows) {
     std::vector<std::string> values;
+    values.reserve(names.size());
     for (const std::string& name : names) values.push_back(row.ValueOr(name));
     addLine(values);
   }
