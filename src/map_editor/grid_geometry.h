@@ -46,7 +46,7 @@ class GridGeometry {
 
  private:
   engine::Vec2 cellSize() const { return engine::Vec2(map_.GridWidth, map_.GridHeight); }
-  float columnWidth() const { return static_cast<float>(map_.GridWidth / 2); }
+  float columnWidth() const { return glm::floor(cellSize().x / 2); }
   std::vector<CellKey> CellsOnPicture() const;
 
   MapHeader map_;

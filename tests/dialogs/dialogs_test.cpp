@@ -30,7 +30,7 @@ TEST(WindowsDialogs, ElsewhereTheLibraryIsMissing) {
 template <class T>
 T FieldAt(const void* record, size_t offset) {
   T value;
-  std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof value);
+  std::memcpy(static_cast<void*>(&value), static_cast<const char*>(record) + offset, sizeof value);
   return value;
 }
 

@@ -36,7 +36,7 @@ double Stopwatch() {
 void MapEditorView::OnCreateClicked() { UIManager::Instance().OpenUI<CreatePop>(); }
 
 void MapEditorView::OnCreatePopEnd() {
-  if (map().BgFilePath) engine::Log("图片路径: {}", *map().BgFilePath);
+  if (const auto& picture = map().BgFilePath) engine::Log("图片路径: {}", *picture);
   const Backdrop backdrop = Backdrop::Load(map(), map().BgFilePath);
   map().MainLevel = map().SecondLevel = MapDataManager::kUnsavedLevel;
   map().GridDataDictionary.Clear();

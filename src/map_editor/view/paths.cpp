@@ -55,6 +55,7 @@ void MapEditorView::OnRunOneGridEndAction(Vec2 centre) {
 void MapEditorView::OnGenerateLine(std::vector<std::string> paths) {
   Attempt("无法生成路线：", [&] {
     std::vector<CellKey> points;
+    points.reserve(paths.size());
     for (const std::string& text : paths) points.push_back(ReadWayPoint(text));
     AddLine(points);
   });
