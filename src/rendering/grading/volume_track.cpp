@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kVolumeLayer = 9;
 
+/// The table that a clip of a running timeline has put on the override. Clips clean up only when
+/// their timeline ends, so the next clip finds it there; it is not the profile's own.
+std::weak_ptr<Texture> lentTable;
+
+bool TakesATable(const ColorLookup& lookup, const std::shared_ptr<Texture2D>& table) {
+  // Inactive and empty is how a finished timeline leaves it.
+  if (!*lookup.texture) return !lookup.active;
+  // A clip without a table goes on fading that of the clip before it.
+  return table && *lookup.texture == lentTable.lock();
+}
+
 /// The override that a clip with `table` is to fade; null when there is no profile to hold it.
 std::shared_ptr<ColorLookup> ClaimLookup(const std::shared_ptr<Texture2D>& table) {
   const std::vector<Volume*> volumes = Volume::OnLayers(LayerMask::Of(kVolumeLayer));
@@ -19,13 +30,13 @@ std::shared_ptr<ColorLookup> ClaimLookup(const std::shared_ptr<Texture2D>& table
   if (!profile) profile = std::make_shared<VolumeProfile>();
 
   auto lookup = profile->Find<ColorLookup>();
-  // An earlier clip leaves the override inactive and without a table. Any other is somebody's own.
-  if (lookup && (lookup->active || *lookup->texture)) return lookup;
+  if (lookup && !TakesATable(*lookup, table)) return lookup;
   if (!lookup) lookup = profile->Add<ColorLookup>();
   lookup->OverrideAll();
   lookup->texture.SetValue(table);
   lookup->contribution.SetValue(0);
   lookup->active = true;
+  lentTable = table;
   return lookup;
 }
 
@@ -59,6 +70,7 @@ void VolumeBehaviour::OnDestroy(Playable&) {
   _colorLookup->contribution.SetValue(0);
   _colorLookup->active = false;
   _colorLookup->texture.SetValue(nullptr);
+  lentTable.reset();
 }
 
 ENGINE_DESCRIBE(VolumeClip) { ENGINE_FIELDS(beginValue, endValue, texture); }
