@@ -114,6 +114,14 @@ TEST_F(Effects, ZoomBlurNeedsPostProcessingAndReportsAMissingMaterial) {
   test::ClearLog();
 }
 
+TEST_F(Effects, TheGalaxyIsANightSkyWithoutItsCubeMapToo) {
+  Load({R"({"type": "GalaxyRenderFeature", "GalaxyMat": "rendering/materials/galaxy"})",
+        R"({"type": "GalaxyVolume", "Enable": true, "_Alpha": 1})"});
+  Scene::FindComponent<Camera>()->background = Color::White();
+  Frame();
+  EXPECT_LT(test::ScreenColor(540, 700).g, 0.5F);
+}
+
 TEST(GlobalVolumeAnim, WinsOverProfilesAndOverTheGame) {
   auto& anim = test::LoadWith<GlobalVolumeAnim>(R"({"components": [
       {"type": "GlobalVolumeAnim", "dissolveValue": 3, "rotateY": 4, "FocusPower": 50, "rainEnabled": true},
@@ -176,12 +184,12 @@ TEST(Rain, NothingShowsAtTheHighestThresholdOrWithoutAMaterial) {
 
 class VolumeTrack : public testing::Test {
  protected:
-  void Load(int layer, std::string_view overrides) {
+  void Load(int layer, std::string_view overrides, std::string_view laterClips = "") {
     director = test::LoadWith<TimelineDirector>(fmt::format(
         R"({{"layer": {}, "components": [{{"type": "Volume", "profile": {{"components": [{}]}}}},
             {{"type": "TimelineDirector", "timeline": {{"tracks": [{{"type": "VolumeTrackAsset", "clips": [
-              {{"type": "VolumeClip", "endValue": 0.8, "texture": {{"name": "clip's"}}}}]}}]}}}}]}})",
-        layer, overrides));
+              {{"type": "VolumeClip", "endValue": 0.8, "texture": {{"name": "clip's"}}}}{}]}}]}}}}]}})",
+        layer, overrides, laterClips));
   }
 
   static std::shared_ptr<ColorLookup> lookup() {
@@ -209,6 +217,17 @@ TEST_F(VolumeTrack, EachRunFadesItsTableInAndLeavesTheOverrideEmpty) {
     EXPECT_FALSE(*lookup()->texture);
     EXPECT_EQ(*lookup()->contribution, 0);
     director->Play();
+  }
+}
+
+TEST_F(VolumeTrack, ALaterClipOfTheSameRunShowsItsOwnTableIfItHasOne) {
+  Load(9, "", R"(, {"type": "VolumeClip", "start": 1, "texture": {"name": "second's"}},
+                   {"type": "VolumeClip", "start": 2})");
+  test::RunFor(0.5);
+  for (const char* table : {"clip's", "second's", "second's"}) {
+    ASSERT_TRUE(*lookup()->texture);
+    EXPECT_EQ((*lookup()->texture)->name, table);
+    test::RunFor(1);
   }
 }
 

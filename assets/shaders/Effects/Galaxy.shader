@@ -28,7 +28,8 @@ vec3 Sky(vec3 direction) {
   float band = exp(-abs(dot(direction, vec3(0.35, -0.92, 0.17))) * 4.5);
   float gas = LayeredNoise(place * 2.0);
   vec3 nebula = mix(vec3(0.15, 0.3, 0.95), vec3(1.0, 0.35, 0.75), Noise(place + 5.0));
-  vec4 stars = texture(_StarCubeMap, direction);
+  // A missing cube map is one white texel, which would outshine the nebula.
+  vec4 stars = textureSize(_StarCubeMap, 0).x > 1 ? texture(_StarCubeMap, direction) : vec4(0.0);
   return vec3(0.02, 0.01, 0.08) + nebula * gas * (0.15 + band * gas * 1.8) + stars.rgb * stars.a;
 }
 
