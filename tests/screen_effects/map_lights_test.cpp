@@ -169,6 +169,19 @@ TEST_F(MapLights, FrameBlockingAlternatesTwoTexturesAndCountsToFour) {
   EXPECT_TRUE(material().HasKeyword("_OFF") && !material().HasKeyword("_2X2"));
 }
 
+TEST_F(MapLights, ALightShowsABlueIconInAnEditorOnly) {
+  AddLight({0, 0}).transform().SetPosition({0, 0, 5});
+  const auto showsBlue = [this] {
+    Frame();
+    const Image screen = Device::Screenshot();
+    return std::any_of(screen.pixels().begin(), screen.pixels().end(),
+                       [](Pixel pixel) { return pixel.b > 200 && pixel.r < 50; });
+  };
+  EXPECT_FALSE(showsBlue());
+  Application::platform = PlatformKind::LinuxEditor;
+  EXPECT_TRUE(showsBlue());
+}
+
 Custom2DLight& LoadLight(std::string_view attribute) {
   return test::LoadWith<Custom2DLight>(fmt::format(
       R"({{"components": [{{"type": "Custom2DLight", "color": [0.3, 0, 0], "attribute": {}}}]}})",
