@@ -21,7 +21,7 @@ Vec3 RandomWithin(Vec3 reach) {
 }  // namespace
 
 ENGINE_DESCRIBE(ParticleRenderer) {
-  ENGINE_FIELDS(rate, maxParticles, lifetime, prewarm);
+  ENGINE_FIELDS(rate, maxParticles, lifetime, startsFull);
   ENGINE_FIELDS(area, velocity, velocitySpread, acceleration);
   ENGINE_FIELDS(startSize, endSize, startColor, endColor);
 }
@@ -54,7 +54,7 @@ void ParticleRenderer::OnEnable() {
   Renderer::OnEnable();
   particles_.clear();
   owed_ = 0;
-  if (prewarm) Advance(lifetime);
+  if (startsFull) Advance(lifetime);
 }
 
 void ParticleRenderer::OnUpdate() { Advance(Clock::deltaTime()); }

@@ -22,7 +22,7 @@ class ParticleRenderer : public Renderer {
   int maxParticles = 1000;
   float lifetime = 2;
   /// Starts as if it had been running for one lifetime.
-  bool prewarm = false;
+  bool startsFull = false;
 
   /// Particles start anywhere in a box of this size around the object's origin.
   Vec3 area{0};
