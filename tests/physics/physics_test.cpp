@@ -178,6 +178,35 @@ TEST(Physics, ABodyTipsOverAnEdgeUnlessItsRotationIsFixed) {
   EXPECT_NEAR(fixed.transform().position().y, 0.5, 0.03);
 }
 
+TEST(Physics, AFineOutlineMayLieFarFromItsBody) {
+  Wall<EdgeCollider>("ground", {{0, -2}, {9000, -2}});
+  for (const float distance : {30.0F, 700.0F, 8000.0F}) {
+    SceneObject& figure = SceneObject::Create("figure");
+    figure.AddComponent<PhysicsBody>();
+    SceneObject& ball = Wall<PolygonCollider>("ball", Circle(1, 200)).object();
+    ball.SetParent(&figure);
+    ball.transform().SetLocalPosition({distance, 0, 0});
+    RunFor(1.5);
+    EXPECT_NEAR(ball.transform().position().y, -1, 0.05) << distance;
+    figure.DestroyNow();
+  }
+}
+
+TEST(Physics, ABodyBelowAnotherFallsOnItsOwn) {
+  Wall<EdgeCollider>("ledge", {{-9, 0}, {0, 0}});
+  SceneObject& alone = Crate({30, 0});
+  SceneObject& child = Crate({20, 0});
+  SceneObject& tipping = Crate({0.3, 0.6});
+  child.SetParent(&tipping);
+  child.transform().SetPosition({20, 0, 7});
+
+  RunFor(1);
+  EXPECT_LT(tipping.transform().right().y, -0.2);
+  EXPECT_NEAR(child.transform().position().x, 20, 1e-2);
+  EXPECT_NEAR(child.transform().position().y, alone.transform().position().y, 1e-2);
+  EXPECT_NEAR(child.transform().right().y, 0, 1e-3);
+}
+
 TEST(Physics, NonsenseDoesNotReachTheSolver) {
   auto& knot = Wall<PolygonCollider>("knot", {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {1e-6, 0}});
   EXPECT_TRUE(Contains(ErrorOf([&] { knot.SetPoints({{NAN, 0}}); }), "cannot have the point"));

@@ -86,7 +86,8 @@ class Carrier {
 
   void MoveTransform() {
     Transform& transform = object_->transform();
-    const float turn = glm::degrees(body_->GetAngle() - pose_.radians);
+    // Not from `pose_`: a body above this one may have turned the transform since.
+    const float turn = glm::degrees(body_->GetAngle() - Pose::Of(transform).radians);
     transform.SetPosition(Vec3(FromSolver(body_->GetPosition()), transform.position().z));
     transform.SetRotation(glm::normalize(FromEuler({0, 0, turn}) * transform.rotation()));
     pose_ = Pose::Of(transform);
@@ -127,6 +128,7 @@ class Outline {
     const auto inWorld = [&placement](Vec2 point) { return InWorld(placement(point)); };
     if (!std::all_of(collider_->points().begin(), collider_->points().end(), inWorld)) return;
     collider_->isFilled() ? AddTriangles() : AddEdges();
+    carrier_->body().ResetMassData();  // to nothing, so that SetMass spreads it anew
   }
 
   const Handle<Collider>& collider() const { return collider_; }
@@ -175,7 +177,6 @@ class Outline {
   void Add(const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
-    definition.density = 1;
     definition.isSensor = settings_.trigger;
     definition.friction = settings_.friction;
     definition.restitution = settings_.bounciness;
@@ -195,15 +196,33 @@ class Outline {
   Placement placement_;
 };
 
-// The shapes decide how the mass is spread, and the component how much there is.
+// The shapes decide how the mass is spread, and the component how much there is. The pieces have no
+// density, because the solver aborts when the inertia that it works out for a small piece far from
+// the body's origin is lost in rounding.
 void SetMass(b2Body& body, float mass) {
   if (body.GetMass() == mass) return;
-  b2MassData data;
-  body.GetMassData(&data);
-  const bool turns = data.mass > 0 && !body.IsFixedRotation();
-  data.I = turns ? data.I * mass / data.mass : 0;
-  data.mass = mass;
-  body.SetMassData(&data);
+  double area = 0;
+  double inertia = 0;
+  glm::dvec2 moment{0};
+  for (const b2Fixture* piece = body.GetFixtureList(); piece; piece = piece->GetNext()) {
+    b2MassData part;
+    piece->GetShape()->ComputeMass(&part, /*density=*/1);
+    area += part.mass;
+    inertia += part.I;
+    moment += glm::dvec2(FromSolver(part.center) * part.mass);
+  }
+  b2MassData whole{.mass = mass, .center = {0, 0}, .I = 0};
+  if (area > 0) {
+    constexpr double kAboveRounding = 1 + 1e-5;
+    whole.center = ToSolver(moment / area);
+    const double least = whole.center.LengthSquared() * kAboveRounding;
+    whole.I = static_cast<float>(mass * std::max(inertia / area, least));
+  }
+  body.SetMassData(&whole);
+}
+
+int DepthOf(const SceneObject& object) {
+  return object.parent() ? DepthOf(*object.parent()) + 1 : 0;
 }
 
 class World {
@@ -232,10 +251,7 @@ class World {
     for (Outline& outline : outlines_) outline.Follow(CarrierFor(outline));
     for (const Body& body : bodies_) Configure(body.carrier->body(), *body.component);
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
-    for (const Body& body : bodies_) {
-      body.carrier->MoveTransform();
-      body.component->velocity = FromSolver(body.carrier->body().GetLinearVelocity());
-    }
+    MoveObjects();
     contacts_.Update(Touching());
   }
 
@@ -251,6 +267,17 @@ class World {
     body.SetGravityScale(std::isfinite(component.gravityScale) ? component.gravityScale : 0);
     SetMass(body, AtLeast(kLightest, component.mass));
     body.SetLinearVelocity(ToSolver(InWorld(component.velocity) ? component.velocity : Vec2(0)));
+  }
+
+  // Parents first, since moving an object drags along those below it.
+  void MoveObjects() {
+    std::stable_sort(bodies_.begin(), bodies_.end(), [](const Body& a, const Body& b) {
+      return DepthOf(a.component->object()) < DepthOf(b.component->object());
+    });
+    for (const Body& body : bodies_) {
+      body.carrier->MoveTransform();
+      body.component->velocity = FromSolver(body.carrier->body().GetLinearVelocity());
+    }
   }
 
   std::shared_ptr<Carrier> CarrierFor(const Outline& outline) {
