@@ -108,6 +108,16 @@ TEST(Clips, AnEventMayDestroyThePlayer) {
   EXPECT_EQ(LoggedErrors(), Lines());
 }
 
+TEST(Clips, AnEventThatNamesAComponentReachesNoOther) {
+  auto& player = Actor<ClipPlayer>(R"("playOnEnable": true, "clip": {"events": [
+      {"time": 0.1, "method": "Stop", "component": "TimelineDirector"},
+      {"time": 0.2, "method": "Hear", "argument": "still playing"}]})");
+  player.object().AddComponent<TimelineDirector>();
+  Skip(1);
+  EXPECT_EQ(heard, Lines{"still playing"});
+  EXPECT_EQ(LoggedErrors(), Lines());
+}
+
 TEST(ClipAnimator, FollowsTriggersAndReturnsWhenAClipEnds) {
   auto& animator = Actor<ClipAnimator>(R"("controller": {
       "states": [{"name": "idle"},
@@ -124,6 +134,13 @@ TEST(ClipAnimator, FollowsTriggersAndReturnsWhenAClipEnds) {
   EXPECT_EQ(animator.state(), "idle");
   EXPECT_EQ(heard, Lines{"ow"});
   EXPECT_TRUE(Contains(ErrorOf([&] { animator.Play("fly"); }), "no state \"fly\""));
+
+  // As when a pool takes the object back and hands it out again.
+  animator.Fire("struck");
+  animator.object().SetActive(false);
+  animator.object().SetActive(true);
+  RunFrames();
+  EXPECT_EQ(animator.state(), "idle");
 }
 
 TEST(Timeline, RunsEachClipFromItsStartToItsEndThenDestroysThem) {
@@ -155,6 +172,26 @@ TEST(Timeline, LoopsAnAnimationOnItsBoundObjectUntilDisabled) {
   EXPECT_EQ(arm.localPosition().x, 2);
   director.SetEnabled(false);
   EXPECT_FALSE(director.isPlaying());
+}
+
+TEST(Timeline, StoppingItSilencesTheRestOfAnAnimationsEvents) {
+  Actor<TimelineDirector>(R"("timeline": {"tracks": [{"clips": [{"type": "AnimationTrackClip", "clip": {
+      "events": [{"time": 0.1, "method": "Stop"},
+                 {"time": 0.2, "method": "Hear", "argument": "too late"}]}}]}]})");
+  Skip(0.5);
+  EXPECT_EQ(heard, Lines());
+}
+
+TEST(Timeline, TheGameMayReplaceAndLoopOneThatIsPlaying) {
+  auto& director = Actor<TimelineDirector>(
+      R"("timeline": {"signals": [{"time": 1, "method": "Hear", "argument": "old"}]})");
+  Skip(0.5);
+  director.timeline = std::make_shared<TimelineData>();
+  director.timeline->signals.push_back({1, "Hear", "new"});
+  director.Play();
+  director.loop = true;
+  Skip(2.25);
+  EXPECT_EQ(heard, (Lines{"new", "new"}));
 }
 
 TEST(Timeline, AMissingBindingIsAnErrorThatNamesIt) {

@@ -123,6 +123,12 @@ TEST(VideoPlayer, PlaysItsFramesIntoOneTextureAndReportsTheEnd) {
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(player.isPlaying());
   EXPECT_EQ(texture->GetPixel(8, 8), Color::White());
+
+  player.Play();
+  player.loop = true;
+  Skip(4.5);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(texture->GetPixel(8, 8), kGreen);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class AnimationEventUI : public engine::SceneComponent {
   void eventEnter(const std::string& eventParameter);
 };
 
-// For a timeline's signals.
+// For a timeline's signals. On an object that has both receivers, an event has to name its
+// "component", or both pass it on.
 class TimelineEventUI : public engine::SceneComponent {
   ENGINE_CLASS(TimelineEventUI, engine::SceneComponent)
 

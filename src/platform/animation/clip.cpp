@@ -7,7 +7,7 @@
 namespace engine {
 
 ENGINE_DESCRIBE(ClipCurve) { ENGINE_FIELDS(path, component, property, keys, ease); }
-ENGINE_DESCRIBE(ClipEvent) { ENGINE_FIELDS(time, method, argument); }
+ENGINE_DESCRIBE(ClipEvent) { ENGINE_FIELDS(time, method, argument, component); }
 ENGINE_DESCRIBE(Clip) { ENGINE_FIELDS(loop, curves, events); }
 
 void Clip::SetCurve(ClipCurve curve) {

@@ -39,6 +39,8 @@ struct ClipEvent {
   float time = 0;
   std::string method;
   std::string argument;
+  // A class name; when given, only components of that class are called.
+  std::string component;
 };
 
 class Clip : public Asset {

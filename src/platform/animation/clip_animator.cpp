@@ -20,6 +20,10 @@ ENGINE_DESCRIBE(ClipAnimator) {
 
 void ClipAnimator::SetController(std::shared_ptr<ClipController> controller) {
   controller_ = std::move(controller);
+  LeaveState();
+}
+
+void ClipAnimator::LeaveState() {
   if (run_) run_->Stop();
   run_ = nullptr;
   state_.clear();
@@ -49,6 +53,11 @@ void ClipAnimator::OnUpdate() {
   EnterFirstState();
   const auto run = run_;
   if (run && run->Advance(Clock::deltaTime() * speed) && alive()) Follow("");
+}
+
+// Disabling only pauses, but an object that is put away starts afresh when it comes back.
+void ClipAnimator::OnDisable() {
+  if (!object().activeInHierarchy()) LeaveState();
 }
 
 void ClipAnimator::EnterFirstState() {

@@ -63,7 +63,9 @@ class ClipAnimator : public SceneComponent {
 
  private:
   void OnUpdate() override;
+  void OnDisable() override;
   void EnterFirstState();
+  void LeaveState();
   bool Follow(std::string_view trigger);
 
   std::shared_ptr<ClipController> controller_;

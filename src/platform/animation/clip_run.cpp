@@ -36,8 +36,9 @@ void Deliver(const ClipEvent& event, SceneObject& receiver) {
   const Json argument = event.argument;
   bool heard = false;
   for (SceneComponent* component : receiver.components()) {
-    const MethodInfo* method =
-        component->alive() ? component->Type().FindMethod(event.method) : nullptr;
+    if (!component->alive()) continue;
+    if (!event.component.empty() && event.component != component->Type().name()) continue;
+    const MethodInfo* method = component->Type().FindMethod(event.method);
     if (!method) continue;
     heard = true;
     Guarded([&] { method->Call(component, {&argument, method->parameterCount ? 1U : 0U}); });

@@ -41,9 +41,12 @@ class Playhead {
   // Moves on and returns what was passed, in order: several spans when a loop came round.
   std::vector<TimeSpan> Advance(double seconds);
 
+  // Takes effect at the next end; what has finished stays finished.
+  void SetLoop(bool loop) { loop_ = loop; }
+
   double time() const { return time_; }
   double duration() const { return duration_; }
-  // Never true of a loop.
+  // A loop does not finish.
   bool finished() const { return finished_; }
 
  private:

@@ -22,6 +22,11 @@ class AnimationBehaviour : public ClipBehaviour {
     played_ = playable.time;
   }
 
+  // One of the clip's own events may have stopped the timeline.
+  void OnDestroy(Playable& /*playable*/) override {
+    if (run_) run_->Stop();
+  }
+
  private:
   std::shared_ptr<Clip> clip_;
   std::unique_ptr<ClipRun> run_;

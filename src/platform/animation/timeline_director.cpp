@@ -13,14 +13,15 @@ namespace engine {
 // all that it needs and checks `stopped_` before each call.
 class TimelineDirector::Run {
  public:
-  Run(std::shared_ptr<TimelineData> timeline, SceneObject& owner, bool loop)
-      : timeline_(std::move(timeline)), owner_(owner), playhead_(timeline_->duration(), loop) {
+  Run(std::shared_ptr<TimelineData> timeline, SceneObject& owner)
+      : timeline_(std::move(timeline)), owner_(owner), playhead_(timeline_->duration(), false) {
     for (const auto& track : timeline_->tracks) {
       if (track) AddTrack(*track);
     }
   }
 
-  void Advance(float deltaTime) {
+  void Advance(float deltaTime, bool loop) {
+    playhead_.SetLoop(loop);
     for (const TimeSpan& span : playhead_.Advance(deltaTime)) {
       for (auto& [start, entry] : entries_) Step(entry, span, deltaTime);
       SendClipEvents(timeline_->signals, span, owner_, [this] { return !stopped_; });
@@ -33,6 +34,7 @@ class TimelineDirector::Run {
       Guarded([&] { playable.behaviour->OnDestroy(playable); });
   }
 
+  const std::shared_ptr<TimelineData>& timeline() const { return timeline_; }
   const Playhead& playhead() const { return playhead_; }
 
  private:
@@ -95,11 +97,12 @@ ENGINE_DESCRIBE(TimelineDirector) {
 }
 
 void TimelineDirector::Play() {
+  if (run_ && run_->timeline() != timeline) Stop();
   paused_ = false;
   if (run_) return;
   if (!timeline) throw Error("the director of \"{}\" has no timeline", object().name());
   run_ = InPlace(fmt::format("timeline \"{}\"", timeline->name),
-                 [this] { return std::make_shared<Run>(timeline, object(), loop); });
+                 [this] { return std::make_shared<Run>(timeline, object()); });
 }
 
 void TimelineDirector::Pause() { paused_ = true; }
@@ -120,7 +123,7 @@ void TimelineDirector::OnEnable() {
 void TimelineDirector::OnUpdate() {
   if (!isPlaying()) return;
   const std::shared_ptr<Run> run = run_;
-  run->Advance(Clock::deltaTime());
+  run->Advance(Clock::deltaTime(), loop);
   if (run == run_ && run->playhead().finished()) Stop();
 }
 

@@ -13,8 +13,8 @@ class TimelineDirector : public SceneComponent {
   ENGINE_CLASS(TimelineDirector, SceneComponent)
 
  public:
-  // Starts `timeline`, or goes on after a pause. Throws when there is no timeline, or a track
-  // holds a clip of the wrong kind or is bound to an object that is not there.
+  // Starts `timeline` in place of any other, or goes on after a pause. Throws when there is none,
+  // or a track holds a clip of the wrong kind or is bound to an object that is not there.
   void Play();
   void Pause();
   // Destroys the playables. Disabling the director does the same.

@@ -57,6 +57,7 @@ void VideoPlayer::OnEnable() {
 
 void VideoPlayer::OnUpdate() {
   if (!isPlaying()) return;
+  playhead_.SetLoop(loop);
   const std::vector<TimeSpan> passed = playhead_.Advance(Clock::deltaTime());
   ShowFrame();
   if (!passed.empty() && passed.front().endsRun) completed.Emit(*this);
@@ -70,8 +71,7 @@ void VideoPlayer::ShowFrame() {
   if (shown_ == frame) return;
   shown_ = frame;
   if (!texture_) texture_ = std::make_shared<Texture2D>();
-  texture_->EditImage() = playing_->Frame(frame);
-  texture_->Apply();
+  texture_->SetImage(playing_->Frame(frame));
 }
 
 }  // namespace engine
