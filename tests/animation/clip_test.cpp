@@ -175,7 +175,8 @@ TEST(Timeline, LoopsAnAnimationOnItsBoundObjectUntilDisabled) {
 }
 
 TEST(Timeline, StoppingItSilencesTheRestOfAnAnimationsEvents) {
-  Actor<TimelineDirector>(R"("timeline": {"tracks": [{"clips": [{"type": "AnimationTrackClip", "clip": {
+  Actor<TimelineDirector>(
+      R"("timeline": {"tracks": [{"clips": [{"type": "AnimationTrackClip", "clip": {
       "events": [{"time": 0.1, "method": "Stop"},
                  {"time": 0.2, "method": "Hear", "argument": "too late"}]}}]}]})");
   Skip(0.5);

@@ -3,7 +3,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/describe.h"
 #include "platform/base/log.h"
-#include "platform/scene/scene_object.h"
+#include "rendering/scripts/required_material.h"
 
 using namespace engine;
 
@@ -14,12 +14,6 @@ constexpr const char* kDissolveKeyword = "USE_DISSOLVE";
 constexpr const char* kGhostIntensity = "_GhostIntensity";
 constexpr const char* kGhostAlpha = "_Alpha";
 constexpr const char* kIceIntensity = "_dissolveIntensity";
-
-std::shared_ptr<Material> Required(std::shared_ptr<Material> material, const SceneComponent& user) {
-  if (!material)
-    throw Error("{} on \"{}\" lacks a material", user.Type().name(), user.object().path());
-  return material;
-}
 
 Tween TweenValue(SceneComponent& owner, std::shared_ptr<Material> material, PropertyId property,
                  float from, float to, float seconds) {

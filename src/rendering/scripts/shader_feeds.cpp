@@ -6,23 +6,9 @@
 #include "platform/base/log.h"
 #include "platform/pipeline/mesh_renderer.h"
 #include "platform/pipeline/particle_renderer.h"
-#include "platform/scene/scene_object.h"
+#include "rendering/scripts/required_material.h"
 
 using namespace engine;
-
-namespace {
-
-Material& Required(const std::shared_ptr<Material>& material, const SceneObject& object) {
-  if (!material) throw Error("the renderer of \"{}\" has no material", object.path());
-  return *material;
-}
-
-template <class Kind>
-Material& OwnMaterial(SceneObject& object) {
-  return Required(object.RequireComponent<Kind>().material(), object);
-}
-
-}  // namespace
 
 ENGINE_DESCRIBE(VertexBezier) {
   ENGINE_FIELDS(Test, StartPos, MidPos0, MidPos1, EndPos, Count, Path);
@@ -53,15 +39,16 @@ void VertexBezier::Resample() {
 
 void VertexBezier::OnUpdate() {
   if (Test) Resample();
-  Material& material = OwnMaterial<MeshRenderer>(object());
-  material.Set("_BezierCount", Count);
-  material.Set("_BezierPath", Path);
+  const auto material = Required(object().RequireComponent<MeshRenderer>().material(), *this);
+  material->Set("_BezierCount", Count);
+  material->Set("_BezierPath", Path);
 }
 
 ENGINE_DESCRIBE(MeshRootPos) {}
 
 void MeshRootPos::OnUpdate() {
-  OwnMaterial<ParticleRenderer>(object()).Set("_RootPos", Vec4(transform().position(), 0));
+  const auto material = Required(object().RequireComponent<ParticleRenderer>().material(), *this);
+  material->Set("_RootPos", Vec4(transform().position(), 0));
 }
 
 ENGINE_DESCRIBE(LakeMoonAngle) { ENGINE_FIELDS(moon, mapCam, lake); }
@@ -72,5 +59,5 @@ void LakeMoonAngle::OnUpdate() {
   const float side = toMoon.x < 0 ? -1 : 1;
   const bool hasDirection = glm::length(toMoon) > 1e-5F && Vec2(toMoon) != Vec2(0);
   const float angle = hasDirection ? side * std::atan2(std::abs(toMoon.x), toMoon.y) : 0;
-  Required(lake->sharedMaterial(), lake->object()).Set("_MoonAngle", angle);
+  Required(lake->sharedMaterial(), *this)->Set("_MoonAngle", angle);
 }
