@@ -268,11 +268,13 @@ TEST(GameThreads, MayUseWhatIsMarkedForThemAndCannotEndTheProcess) {
         var thread = new Thread(() => { refused = Try(() => Host.Scale(1)); throw new Exception("lost"); });
         thread.Start();
         thread.Join();
+        ThreadPool.QueueUserWorkItem(_ => { throw new Exception("pooled"); });
         return sum + " " + refused;
       })");
   EXPECT_EQ(Text(domain, "Work"),
             "82000 HostException: Host.Scale can only be used on the main thread");
   EXPECT_EQ(test::CountLogged("game thread: System.Exception: lost"), 1);
+  EXPECT_TRUE(test::RunUntil([] { return test::CountLogged("System.Exception: pooled") == 1; }));
 }
 
 TEST(ScriptJson, RecordsMapByTheNamesOfTheirMembers) {

@@ -4,10 +4,12 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/exception.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/mono-config.h>
 #include <mono/metadata/mono-debug.h>
 #include <mono/metadata/object.h>
+#include <mono/metadata/profiler.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +46,22 @@ void* Allocated(void* object) {
   return object;
 }
 
+// Under that policy the thread pool drops an exception without a word. The only way to see one is
+// to watch it leave the pool's outermost method.
+void ReportPoolExceptions() {
+  MonoProfilerHandle watch = mono_profiler_create(nullptr);
+  mono_profiler_set_call_instrumentation_filter_callback(
+      watch, [](MonoProfiler*, MonoMethod* method) {
+        return std::string_view(mono_method_get_name(method)) == "PerformWaitCallback"
+                   ? MONO_PROFILER_CALL_INSTRUMENTATION_EXCEPTION_LEAVE
+                   : MONO_PROFILER_CALL_INSTRUMENTATION_NONE;
+      });
+  mono_profiler_set_method_exception_leave_callback(
+      watch, [](MonoProfiler*, MonoMethod*, MonoObject* exception) {
+        mono_unhandled_exception(exception);
+      });
+}
+
 void OpenDebuggingPort(int port) {
   std::string option = fmt::format(
       "--debugger-agent=transport=dt_socket,server=y,suspend=n,address=127.0.0.1:{}", port);
@@ -67,6 +85,7 @@ void Start(int debuggingPort) {
   if (debuggingPort != 0) OpenDebuggingPort(debuggingPort);
   mono_config_parse(nullptr);
   mono_config_parse_memory(kConfiguration);
+  ReportPoolExceptions();
   mono_debug_init(MONO_DEBUG_FORMAT_MONO);
   if (!mono_jit_init_version("Tessary", "v4.0.30319")) {
     throw Error("the script runtime did not start");
