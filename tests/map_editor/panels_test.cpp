@@ -132,6 +132,19 @@ TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
   EXPECT_EQ(ToastText(), "");
 }
 
+TEST_F(MapEditor, WithAnotherMapTheListsShowThatTheEraserIsChosen) {
+  for (const char* tool : {"areaButton", "treasureButton", "puzzleButton"}) {
+    SCOPED_TRACE(tool);
+    Open(MapText());
+    Click(tool);
+    PickRow(3);
+    Open(MapText());
+    Click(tool);
+    EXPECT_TRUE(TagRow(Rows().child(0)).toggle().value());
+    EXPECT_FALSE(TagRow(Rows().child(3)).toggle().value());
+  }
+}
+
 TEST_F(MapEditor, AddingRowsScrollsToTheLast) {
   Open(MapText({"t20____5_0"}));
   Click("treasureButton");

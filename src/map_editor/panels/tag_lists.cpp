@@ -51,7 +51,7 @@ ENGINE_DESCRIBE(RegionSelectNode) { ENGINE_FIELDS(item); }
 void LandSelectNode::OnEnable() {
   Base::OnEnable();
   ListKinds(MapDataManager::LandDescribe, MapDataManager::GetColorByLand);
-  row(0).toggle().SetValue(true);
+  ShowFirstRowChosen();
 }
 
 void LandSelectNode::OnChangeSelect(int tag) {

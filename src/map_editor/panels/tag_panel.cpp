@@ -30,6 +30,10 @@ void TagPanel::OnEnable() {
   BindClick(*cleanButton, [this] { OnCleanAll(); });
 }
 
+void TagPanel::ShowFirstRowChosen() {
+  for (int i = 0; i < rowCount(); ++i) row(i).toggle().SetValue(i == 0);
+}
+
 SceneObject& TagPanel::rows() const { return toggleContent->object(); }
 
 void TagPanel::GrowTo(int count) { GrowList(*toggleContent, rows().child(0), count); }

@@ -28,6 +28,9 @@ class TagPanel : public SceneComponent {
   ENGINE_CLASS(TagPanel, SceneComponent)
 
  public:
+  // Switches row 0 on and the others off, and tells nobody.
+  void ShowFirstRowChosen();
+
   Handle<GridLayout> toggleContent;
   Handle<SceneObject> cleanButton;
 

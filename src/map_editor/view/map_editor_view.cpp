@@ -2,6 +2,7 @@
 
 #include "framework/dialogs/desktop_dialogs.h"
 #include "map_editor/controls.h"
+#include "map_editor/panels/tag_panel.h"
 #include "map_editor/toast.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
@@ -201,6 +202,9 @@ void MapEditorView::hideOtherRoleGrid() {
 void MapEditorView::initUIStatus() {
   currentRegionTag = currentAreaTag = currentTreasureTag = currentPuzzleTag = currentLandTag = 0;
   setContentActive(Tool::None);
+  // These lists outlive a map. They must not show its last tag as chosen while the brush erases.
+  for (const Handle<SceneObject>& panel : {areaContent, treasureContent, puzzleContent})
+    panel->RequireComponent<TagPanel>().ShowFirstRowChosen();
 }
 
 }  // namespace Map
