@@ -33,4 +33,6 @@ option(TESSARY_FUZZ "Report coverage to clang's fuzzer" OFF)
 if(TESSARY_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=fuzzer-no-link)
+  # clang objects to what std::stable_sort calls in g++ 12's library.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()

@@ -62,7 +62,9 @@ void Reply(const Input& input) {
   Accepts([&] { DataManager::ApplyChannelJson(json); });
   DataManager::TvPresetProperties = input.text;
   DataManager::GetDeviceId();
-  for (const PatchFile::PatchData& patch : PatchFile::Parse(input.text).data) {
+  const PatchFile list = PatchFile::Parse(input.text);
+  if (list.code != 0) return;  // such a list is never downloaded
+  for (const PatchFile::PatchData& patch : list.data) {
     Promise("a patch stays in the download folder", [&] {
       return patch.file.find_first_of("/\\") == patch.file.npos && patch.file != "..";
     });
