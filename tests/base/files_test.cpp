@@ -1,6 +1,8 @@
 #include "platform/base/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -27,6 +29,36 @@ TEST(Files, FailedWriteKeepsTheOldContentAndLeavesNothingBehind) {
   EXPECT_TRUE(Contains(error, file));
   EXPECT_EQ(ReadText(file), "old");
   EXPECT_EQ(ListFolder(FolderOf(file)), std::vector<std::string>{"slot.json"});
+}
+
+TEST(Files, WriteGoesThroughALinkAndSparesAPipe) {
+  const std::string file = test::WriteTempFile("elsewhere/map.json", "old");
+  const std::string link = test::TempPath("link.json");
+  ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+  WriteText(link, "new");
+  EXPECT_EQ(ReadText(file), "new");
+
+  const std::string pipe = test::TempPath("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_THROW(WriteText(pipe, "new"), FileError);
+  EXPECT_FALSE(FileExists(pipe));
+}
+
+TEST(Files, WriteProtectedFileIsNotReplaced) {
+  const std::string file = test::WriteTempFile("open/map.json", "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(FolderOf(file).c_str(), 0777), 0);
+  ASSERT_EQ(::chdir(FolderOf(file).c_str()), 0);
+
+  // Root may write anything, so it steps down meanwhile.
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = ::getuid();
+  const uid_t writer = user == 0 ? kNobody : user;
+  ASSERT_EQ(::setresuid(writer, writer, user), 0);
+  EXPECT_NO_THROW(WriteText("other.json", "new"));
+  EXPECT_THROW(WriteText("map.json", "new"), FileError);
+  ASSERT_EQ(::setresuid(user, user, user), 0);
+  EXPECT_EQ(ReadText(file), "old");
 }
 
 TEST(Files, DigestCoversAFileOfManyPieces) {

@@ -46,6 +46,16 @@ fs::file_type TypeOf(const std::string& path) {
   return path.find('\0') == path.npos ? fs::status(path, ignored).type() : fs::file_type::none;
 }
 
+// A rename asks only the folder for permission, and would replace a link instead of its target.
+std::string WritableTarget(const std::string& path) {
+  if (!FileExists(path)) return path;
+  if (::access(path.c_str(), W_OK) != 0) throw FileError(path, "write", errno);
+  std::error_code error;
+  std::string target = fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
+  Check(error, path, "follow the link");
+  return target;
+}
+
 template <class Container>
 Container ReadWhole(const std::string& path) {
   Container content;
@@ -143,10 +153,15 @@ FileReplacement::FileReplacement(const std::string& path, const std::string& scr
   scratchPath_ =
       fmt::format("{}/.{}-{}.partial", scratchFolder.empty() ? FolderOf(path) : scratchFolder,
                   ::getpid(), serial++);
+  struct stat old {};
+  const bool exists = ::stat(path_.c_str(), &old) == 0;
+  // The rename would put a plain file in the place of a device or a pipe.
+  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
+    throw FileError(path_, "replace", ENOTSUP);
+  }
   descriptor_ = ::open(SystemPath(scratchPath_), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor_ < 0) throw FileError(path_, "write", errno);
-  if (struct stat old{}; ::stat(path_.c_str(), &old) == 0)
-    ::fchmod(descriptor_, old.st_mode & 0777);
+  if (exists) ::fchmod(descriptor_, old.st_mode & 0777);
 }
 
 FileReplacement::~FileReplacement() {
@@ -171,7 +186,7 @@ void FileReplacement::Commit(Flush flush) {
 }
 
 void WriteBytes(const std::string& path, ByteView bytes) {
-  FileReplacement file(path);
+  FileReplacement file(WritableTarget(path));
   file.Write(bytes);
   file.Commit();
 }
