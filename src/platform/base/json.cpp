@@ -8,6 +8,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/utf16.h"
 
 namespace engine {
 namespace {
@@ -38,16 +39,13 @@ Json Convert(const boost::json::value& value) {
   return nullptr;
 }
 
-void WriteCharacter(char32_t code, std::string& out) {
-  constexpr std::u32string_view kSpecial = U"\"\\\b\f\n\r\t";
+void WriteUnit(char16_t code, std::string& out) {
+  constexpr std::u16string_view kSpecial = u"\"\\\b\f\n\r\t";
   constexpr std::string_view kEscapes = "\"\\bfnrt";
   if (code >= 32 && code <= 126 && code != '"' && code != '\\') {
     out += static_cast<char>(code);
   } else if (const std::size_t at = kSpecial.find(code); at != kSpecial.npos) {
     out += {'\\', kEscapes[at]};
-  } else if (code > 0xFFFF) {
-    WriteCharacter(0xD800 + ((code - 0x10000) >> 10), out);
-    WriteCharacter(0xDC00 + (code & 0x3FF), out);
   } else {
     out += fmt::format("\\u{:04X}", static_cast<unsigned>(code));
   }
@@ -56,7 +54,7 @@ void WriteCharacter(char32_t code, std::string& out) {
 void WriteString(std::string_view text, std::string& out) {
   if (!IsValidUtf8(text)) throw Error("a text that is not UTF-8 cannot be written as JSON");
   out += '"';
-  for (const char32_t code : DecodeUtf8(text)) WriteCharacter(code, out);
+  for (const char16_t code : ToUtf16(text)) WriteUnit(code, out);
   out += '"';
 }
 

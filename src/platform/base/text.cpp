@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/utf16.h"
+
 namespace engine {
 namespace {
 
@@ -40,21 +42,17 @@ std::optional<char32_t> TakeUtf8(std::string_view& text) {
   return code;
 }
 
-std::u32string DecodeUnits(ByteView bytes, std::size_t width, bool bigEndian) {
-  std::u32string characters;
-  for (; bytes.size() >= width; bytes = bytes.subspan(width)) {
-    char32_t unit = 0;
-    for (std::size_t i = 0; i < width; ++i) unit = unit << 8 | bytes[bigEndian ? i : width - 1 - i];
-    const bool endsPair = width == 2 && unit >> 10 == 0xDC00 >> 10 && !characters.empty() &&
-                          characters.back() >> 10 == 0xD800 >> 10;
-    if (endsPair) {
-      characters.back() = 0x10000 + ((characters.back() & 0x3FF) << 10 | (unit & 0x3FF));
-    } else {
-      characters += unit;
-    }
+template <class Unit>
+std::basic_string<Unit> ReadUnits(ByteView bytes, bool bigEndian) {
+  constexpr std::size_t kWidth = sizeof(Unit);
+  std::basic_string<Unit> units;
+  for (; bytes.size() >= kWidth; bytes = bytes.subspan(kWidth)) {
+    Unit unit = 0;
+    for (std::size_t i = 0; i < kWidth; ++i) unit = unit << 8 | bytes[bigEndian ? i : kWidth - 1 - i];
+    units += unit;
   }
-  if (!bytes.empty()) characters += kReplacementCharacter;
-  return characters;
+  if (!bytes.empty()) units += static_cast<Unit>(kReplacementCharacter);
+  return units;
 }
 
 }  // namespace
@@ -166,7 +164,7 @@ std::string DecodeText(ByteView bytes, Encoding fallback) {
   }
   const bool narrow = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
   const bool bigEndian = encoding == Encoding::Utf16Be || encoding == Encoding::Utf32Be;
-  return EncodeUtf8(DecodeUnits(bytes, narrow ? 2 : 4, bigEndian));
+  return narrow ? ToUtf8(ReadUnits<char16_t>(bytes, bigEndian)) : EncodeUtf8(ReadUnits<char32_t>(bytes, bigEndian));
 }
 
 }  // namespace engine
