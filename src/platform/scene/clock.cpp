@@ -11,9 +11,11 @@ using Duration = std::chrono::duration<double>;
 
 constexpr double kLongestFrame = 1.0 / 3;
 
+double SystemUnixTime() { return Duration(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
 struct State {
   std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
-  double unixTime = Duration(std::chrono::system_clock::now().time_since_epoch()).count();
+  double unixTime = SystemUnixTime();
   double time = 0;
   double deltaTime = 0;
   double realTime = 0;
@@ -38,7 +40,8 @@ void BeginFrame() {
   state.deltaTime = state.step ? passed : std::min(passed, kLongestFrame);
   state.time += state.deltaTime;
   state.realTime += passed;
-  state.unixTime += passed;
+  // The steady clock stands still while the device sleeps; the calendar does not.
+  state.unixTime = state.step ? state.unixTime + passed : SystemUnixTime();
   ++state.frameCount;
 }
 
