@@ -17,7 +17,8 @@ constexpr double kGetTimeoutSeconds = 5000;
 constexpr double kDownloadTimeoutSeconds = 2000;
 
 bool LiesInside(const std::string& path, const std::string& folder) {
-  const std::filesystem::path relative = std::filesystem::relative(path, folder);
+  namespace fs = std::filesystem;
+  const fs::path relative = fs::relative(fs::absolute(path), fs::absolute(folder));
   return !relative.empty() && *relative.begin() != "..";
 }
 
@@ -67,8 +68,8 @@ void QuillTool::CopyAllFile(const std::string& sources, const std::string& dest)
   Log(sources);
   Log(dest);
   Guarded([&] {
-    CreateFolder(dest);
     if (LiesInside(dest, sources)) throw Error("cannot copy {} into itself", sources);
+    CreateFolder(dest);
     for (const std::string& name : ListFolder(sources)) {
       const std::string entry = sources + "/" + name;
       Log(entry);

@@ -48,6 +48,7 @@ TEST(QuillTool, AFolderCopyMergesAndAnErrorEndsOnlyItsOwnLevel) {
 
   QuillTool::CopyAllFile(test::TempPath("from"), test::TempPath("from/copy"));
   EXPECT_EQ(test::CountLogged("into itself"), 1);
+  EXPECT_FALSE(FolderExists(test::TempPath("from/copy")));
 }
 
 TEST(QuillTool, GetsAFileOrReportsTheFailure) {
