@@ -59,7 +59,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                        const std::function<void(const std::string&)>& take) {
     app.add_option_function<std::string>(name, take, help)->type_name(value);
   };
-  add("--scene", "NAME", "SampleScene (default), MapEditor, EditorMain, effects/map-fog, ...",
+  add("--scene", "NAME", "SampleScene (default), MapEditor, EditorMain, effects/fog, ...",
       [&](const std::string& text) { options.scene = text; });
   add("--platform", "KIND", "android, ios, linux (default), macos, windows, windows-editor, ...",
       [&](const std::string& text) { options.platform = ParsePlatform(text); });

@@ -48,7 +48,8 @@ std::basic_string<Unit> ReadUnits(ByteView bytes, bool bigEndian) {
   std::basic_string<Unit> units;
   for (; bytes.size() >= kWidth; bytes = bytes.subspan(kWidth)) {
     Unit unit = 0;
-    for (std::size_t i = 0; i < kWidth; ++i) unit = unit << 8 | bytes[bigEndian ? i : kWidth - 1 - i];
+    for (std::size_t i = 0; i < kWidth; ++i)
+      unit = unit << 8 | bytes[bigEndian ? i : kWidth - 1 - i];
     units += unit;
   }
   if (!bytes.empty()) units += static_cast<Unit>(kReplacementCharacter);
@@ -164,7 +165,8 @@ std::string DecodeText(ByteView bytes, Encoding fallback) {
   }
   const bool narrow = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
   const bool bigEndian = encoding == Encoding::Utf16Be || encoding == Encoding::Utf32Be;
-  return narrow ? ToUtf8(ReadUnits<char16_t>(bytes, bigEndian)) : EncodeUtf8(ReadUnits<char32_t>(bytes, bigEndian));
+  return narrow ? ToUtf8(ReadUnits<char16_t>(bytes, bigEndian))
+                : EncodeUtf8(ReadUnits<char32_t>(bytes, bigEndian));
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@ using Duration = std::chrono::duration<double>;
 
 constexpr double kLongestFrame = 1.0 / 3;
 
-double SystemUnixTime() { return Duration(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double SystemUnixTime() {
+  return Duration(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 struct State {
   std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
