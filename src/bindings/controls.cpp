@@ -2,6 +2,7 @@
 #include <any>
 
 #include "host/widgets/ui_custom_wrap_content.h"
+#include "host/widgets/wexa_clip.h"
 #include "host/widgets/wexa_drag_handler.h"
 #include "platform/script/binding.h"
 #include "platform/ui/panel_spring.h"
@@ -152,6 +153,12 @@ SCRIPT_BINDINGS(Scrolling) {
 }
 
 SCRIPT_BINDINGS(WidgetExtensions) {
+  api.Class<WexaClip, SceneComponent>("WexaClip")
+      .Field("uiWidget", &WexaClip::uiWidget)
+      .Method("FindChild(child)", &WexaClip::FindChild)
+      .Method("WexaCliping", &WexaClip::WexaCliping)
+      .Method("SetClipping(index, cr, soft, angle)", &WexaClip::SetClipping);
+
   api.Class<WexaDragHandler, DragDropItem>("WexaDragHandler")
       .Field("OnDragDropStartHandler", &WexaDragHandler::OnDragDropStartHandler)
       .Field("OnDragDropMoveHandler", &WexaDragHandler::OnDragDropMoveHandler)

@@ -84,6 +84,33 @@ TEST_F(Extensions, ADraggedItemReportsItsPayloadAndStaysOnlyInAContainer) {
   EXPECT_THAT(events, ElementsAre("sword", "nothing clip", "sword", "tray tray"));
 }
 
+TEST_F(Extensions, AnAnchoredItemKeepsItsSizeAndGoesHomeWhenItsDragIsCalledOff) {
+  Show(R"({"name": "slot", "template": "box", "position": [-100, 0], "children": [
+            {"name": "item", "template": "box", "components": [{"type": "Sprite", "anchor": {"fill": 10}}]}]},
+          {"name": "tray", "template": "box", "position": [100, 0], "components": [
+            {"type": "Sprite", "blocksInput": true}, {"type": "DropContainer"}]})");
+  const Handle<Widget> widget = Get<Widget>("slot/item");
+  const Rect home = widget->screenRect();
+  void (*const callOffs[])(DragDropItem&) = {
+      [](DragDropItem& item) { item.interactable = false; },
+      [](DragDropItem& item) { item.object().SetActive(false); },
+      [](DragDropItem& item) { item.DestroyNow(); }};
+  for (const auto callOff : callOffs) {
+    DragDropItem& item = widget->object().GetOrAddComponent<WexaDragHandler>();
+    item.interactable = true;
+    PressPointer(At(-100, 0));
+    MovePointer(At(100, 0));
+    EXPECT_TRUE(Near(widget->screenRect(), {home.x + 200, home.y, 80, 80}));
+    callOff(item);
+    ReleasePointer(At(100, 0));
+    ASSERT_TRUE(widget);
+    widget->object().SetActive(true);
+    EXPECT_EQ(widget->object().parent(), &Object("slot"));
+    EXPECT_TRUE(Near(widget->screenRect(), home));
+    EXPECT_EQ(widget->anchor().fill, 10);
+  }
+}
+
 TEST_F(Extensions, TheCustomWrappedListReportsGridIndices) {
   Show(
       R"({"name": "list", "template": "theme/scroll_view", "children": [{"name": "view", "children": [

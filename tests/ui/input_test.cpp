@@ -1,4 +1,6 @@
+#include "platform/assets/built_in_resources.h"
 #include "platform/base/describe.h"
+#include "platform/scene/template.h"
 #include "platform/ui/debug_draw.h"
 #include "platform/ui/popup_list.h"
 #include "platform/ui/text_input.h"
@@ -200,6 +202,17 @@ TEST_F(Menus, ALongListFitsTheScreenAndWorksFromTheKeyboard) {
     PressKey(key);
   EXPECT_THAT(TakeEvents(), ElementsAre("9998 行"));
   EXPECT_FALSE(list->isOpen());
+}
+
+TEST_F(Menus, AMenuWithoutLabelsIsAnError) {
+  AddResource("bare_menu.json", R"({"components": [{"type": "Panel"}], "children": [
+    {"name": "body", "template": "theme/scroll_view", "children": [
+      {"name": "view", "components": [{"type": "ScrollingList", "item": "./row"}],
+       "children": [{"name": "row", "template": "box", "active": false}]}]}]})");
+  list->menu = BuiltIn().Require<Template>("bare_menu");
+  Click(On("clip/list"));
+  EXPECT_GT(CountLogged("have no label"), 0);
+  ClearLog();
 }
 
 class DebugPanel : public SceneComponent {

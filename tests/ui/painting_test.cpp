@@ -151,6 +151,14 @@ TEST_F(Painting, ChineseTextIsCentredAndSurvivesAFullGlyphTexture) {
   EXPECT_EQ(InkBounds(), ink);
 }
 
+TEST_F(Painting, ALinkKeepsItsWordsInATextThatIsCutShort) {
+  Show(R"({"name": "text", "components": [{"type": "Label", "size": [45, 160], "fontSize": 40,
+           "markUp": true, "text": "■[url=x]■[/url]■■■■"}]})");
+  ASSERT_EQ(Get<Label>("text").layout().lines().size(), 3U);
+  EXPECT_THAT(ColorAt(0, 52), IsColor(Color::White()));
+  EXPECT_THAT(ColorAt(0, 0), IsColor(Color{0.44F, 0.66F, 1, 1}));
+}
+
 TEST_F(Painting, TextSharesTheDrawCallOfSpritesAndAnUnchangedScreenIsNotBuiltAgain) {
   Show(
       R"({"name": "panel", "components": [{"type": "Panel"}], "children": [{"name": "a", "template": "theme/button"}]},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "platform/ui/layouts.h"
@@ -74,6 +75,31 @@ TEST_F(Scrolling, ContentThatShrinksComesBackIntoViewAndLosesItsBar) {
   EXPECT_FALSE(Object("list/bar").activeSelf());
 }
 
+TEST_F(Scrolling, ADragOutlivesThePressedRow) {
+  ShowRows(kGrid);
+  Listen("list/view/rows/1");
+  PressPointer(At(0, -50));
+  MovePointer(At(0, -30));
+  Object("list/view/rows/1").DestroyNow();
+  MovePointer(At(0, 20));
+  EXPECT_NEAR(scrolled(), 70, 0.01);
+}
+
+TEST_F(Scrolling, ABarThatIsSetLaterScrollsAndNonsenseDoesNot) {
+  ShowRows(kGrid);
+  const Handle<ScrollBar> former = view->verticalBar;
+  view->verticalBar = former->object().Instantiate(&Object("list")).RequireComponent<ScrollBar>();
+  RunFrames();
+  view->verticalBar->SetValue(0.5F);
+  former->SetValue(1);
+  view->Move(Vec2(std::nanf("")));
+  EXPECT_EQ(scrolled(), 150);
+
+  PanelSpring::Begin(view->panel(), Vec2(view->transform().localPosition()) + Vec2(0, 50), -5);
+  RunFrames(2);
+  EXPECT_NEAR(scrolled(), 200, 0.01);
+}
+
 TEST_F(Scrolling, AfterADragTheNearestChildSpringsToTheMiddle) {
   ShowRows(kGrid + R"(, {"type": "CentreOnChild"})");
   Get<CentreOnChild>("list/view/rows").onCentre = [this](SceneObject& it) {
@@ -110,10 +136,27 @@ TEST_F(Scrolling, AWrappedListRecyclesItsItemsWithinItsRange) {
   EXPECT_FALSE(Object("list/view/rows/3").activeSelf());
 }
 
-TEST_F(Scrolling, AScrollingListMakesOnlyTheRowsInView) {
-  Show(R"({"name": "list", "template": "theme/scroll_view", "children": [
+TEST_F(Scrolling, AWrappedListsCallbackMayTakeItemsAwayAndRefresh) {
+  ShowRows(R"({"type": "WrappedList", "itemSize": 100, "minIndex": 0, "maxIndex": 99})");
+  WrappedList& list = Get<WrappedList>("list/view/rows");
+  list.onInitializeItem = [&](SceneObject&, int, int) {
+    if (list.object().childCount() > 3) list.object().child(3).DestroyNow();
+    list.Refresh();
+  };
+  list.Refresh();
+  RunFrames();
+  list.onInitializeItem = nullptr;
+  view->verticalBar->SetValue(1);
+  EXPECT_EQ(Object("list/view/rows/0").transform().localPosition().y, -9900);
+}
+
+constexpr const char* kScrollingList = R"(
+  {"name": "list", "template": "theme/scroll_view", "children": [
     {"name": "view", "components": [{"type": "ScrollingList", "item": "./row", "itemHeight": 30}],
-     "children": [{"name": "row", "template": "theme/list_item", "active": false}]}]})");
+     "children": [{"name": "row", "template": "theme/list_item", "active": false}]}]})";
+
+TEST_F(Scrolling, AScrollingListMakesOnlyTheRowsInView) {
+  Show(kScrollingList);
   ScrollingList& list = Get<ScrollingList>("list/view");
   list.onItemRefresh = [this](SceneObject& row, int index) {
     PointerListener::Of(row).onClick = [this, index](SceneObject&) {
@@ -129,6 +172,31 @@ TEST_F(Scrolling, AScrollingListMakesOnlyTheRowsInView) {
   RunFrames();
   for (const float y : {110.0F, 80.0F, 50.0F}) Click(At(0, y));
   EXPECT_THAT(events, ElementsAre("40000", "0", "1"));
+}
+
+TEST_F(Scrolling, AScrollingListsCallbackMaySetTheCountOrDestroyItsRow) {
+  Show(kScrollingList);
+  ScrollingList& list = Get<ScrollingList>("list/view");
+  std::map<int, Handle<SceneObject>> rows;
+  list.onItemRefresh = [&](SceneObject& row, int index) {
+    if (rows.empty()) row.DestroyNow();
+    rows[index] = row;
+    list.SetCount(5);
+  };
+  list.SetCount(2);
+  RunFrames();
+  list.onItemRefresh = nullptr;
+  ASSERT_EQ(rows.size(), 5U);
+  for (const auto& [index, row] : rows) EXPECT_EQ(row->transform().localPosition().y, -30 * index);
+}
+
+TEST_F(Scrolling, AScrollingListRefusesToMakeRowsWithoutEnd) {
+  Show(kScrollingList);
+  ScrollingList& list = Get<ScrollingList>("list/view");
+  Get<Widget>("list").SetSize({100, 1e9F});
+  EXPECT_THROW(list.SetCount(2000000000), Error);
+  list.item = Object("list");
+  EXPECT_THROW(list.SetCount(1), Error);
 }
 
 }  // namespace

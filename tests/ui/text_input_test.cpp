@@ -1,6 +1,8 @@
 #include "platform/ui/text_input.h"
 
+#include "platform/base/describe.h"
 #include "platform/system/clipboard.h"
+#include "platform/ui/mesh_effect.h"
 #include "tests/ui/widget_test.h"
 
 namespace test {
@@ -127,6 +129,39 @@ TEST_F(Typing, LongTextScrollsToTheCaretAndStaysInsideTheField) {
   for (int x = -130; x < -101; ++x) EXPECT_THAT(ColorAt(x, 0), IsColor(kBlack));
   PressKey(Key::Home);
   EXPECT_NEAR(input->label->CaretRect(0).x, input->label->rect().x, 0.01);
+}
+
+// Counts what its widget builds.
+class VertexCounter : public MeshEffect {
+  ENGINE_CLASS(VertexCounter, MeshEffect)
+
+ public:
+  std::size_t count = 0;
+  void Modify(std::span<Vertex> vertices) override { count = vertices.size(); }
+};
+ENGINE_DESCRIBE(VertexCounter) {}
+
+TEST_F(Typing, OfAHugeBrokenPasteOnlyWhatShowsIsBuilt) {
+  const auto& built = input->label->object().AddComponent<VertexCounter>();
+  for (const bool multiline : {false, true}) {
+    input->multiline = multiline;
+    Clipboard::SetText(std::string(20000, 'w'));
+    input->SetValue("\xE5\x9C");
+    PressKey(Key::V, kControl);
+    EXPECT_THAT(input->value(), testing::StartsWith("\uFFFD"));
+    EXPECT_THAT(built.count, testing::AllOf(testing::Gt(20U), testing::Lt(1000U)));
+  }
+}
+
+TEST_F(Typing, AnInputThatIsSwitchedOffDoesNotTakeTheFocus) {
+  input->SetInteractable(false);
+  input->Focus();
+  TypeText("lost");
+  input->SetInteractable(true);
+  input->object().SetActive(false);
+  input->Focus();
+  TypeText("lost");
+  EXPECT_EQ(input->value(), "");
 }
 
 TEST_F(Typing, EnterSubmitsOneLineAndBreaksSeveral) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/describe.h"
+#include "platform/ui/callback.h"
 
 ENGINE_DESCRIBE(UICustomWrapContent) {
   ENGINE_FIELDS(itemWidth, itemHeight, itemColNum, itemRowNum, mItemSize);
@@ -17,9 +18,8 @@ void UICustomWrapContent::OnStart() {
 }
 
 void UICustomWrapContent::UpdateItem(engine::SceneObject& item, int index) {
-  if (!mOnInitializeItem) return;
   const engine::Vec3 position = item.transform().localPosition();
   const double column = std::floor(position.x / itemWidth);
   const double row = std::floor(position.y / itemHeight);
-  mOnInitializeItem(item, index, engine::TruncateToInt(-(column + itemColNum * row)));
+  engine::CallIfSet(mOnInitializeItem, item, index, engine::TruncateToInt(-(column + itemColNum * row)));
 }

@@ -24,12 +24,12 @@ void DragDropItem::OnDrag(const PointerEvent& event) {
 }
 
 void DragDropItem::OnDragEnd(const PointerEvent& event) {
-  OnDragDropRelease(WidgetInput::ObjectAt(event.position, &object()));
+  const bool calledOff = !running() || !interactable;
+  OnDragDropRelease(calledOff ? nullptr : WidgetInput::ObjectAt(event.position, &object()));
 }
 
-void DragDropItem::OnDestroy() {
-  if (carrier_) carrier_->Destroy();
-}
+// When only this component goes, its object must not go with the carrier.
+void DragDropItem::OnDestroy() { DragDropItem::OnDragDropRelease(nullptr); }
 
 void DragDropItem::OnDragDropStart() {
   if (carrier_) return;
@@ -37,6 +37,11 @@ void DragDropItem::OnDragDropStart() {
   homePosition_ = transform().localPosition();
   homeScale_ = transform().localScale();
   homeIndex_ = object().siblingIndex();
+  // An anchor would tie the item to the screen while it is carried.
+  if (auto* widget = object().GetComponent<Widget>()) {
+    homeAnchor_ = widget->anchor();
+    widget->SetAnchor({});
+  }
 
   carrier_ = SceneObject::Create("Carried", &WidgetRoot::Above(object()).object());
   carrier_->AddComponent<Panel>().RaiseAbove(object());
@@ -57,6 +62,7 @@ void DragDropItem::OnDragDropRelease(SceneObject* surface) {
     transform().SetLocalPosition(homePosition_);
   }
   transform().SetLocalScale(homeScale_);
+  if (auto* widget = object().GetComponent<Widget>()) widget->SetAnchor(homeAnchor_);
   // An item whose home has gone goes with the carrier, as it would have gone with its home.
   std::exchange(carrier_, nullptr)->Destroy();
   LayOutAgain(home_.get());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/pointer_handler.h"
+#include "platform/ui/widget.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ class DropContainer : public SceneComponent {
 };
 
 /// While it is carried the item is in front of everything and is not clipped. Dropped on a
-/// DropContainer it moves there; anywhere else it goes back. A grid or table that it leaves or
-/// joins is laid out again.
+/// DropContainer it moves there; anywhere else, or if it was switched off on the way, it goes back.
+/// A grid or table that it leaves or joins is laid out again.
 class DragDropItem : public PointerHandler {
   ENGINE_CLASS(DragDropItem, PointerHandler)
 
@@ -44,6 +45,7 @@ class DragDropItem : public PointerHandler {
   Vec3 homePosition_{0};
   Vec3 homeScale_{1};
   int homeIndex_ = 0;
+  Anchor homeAnchor_;
 };
 
 }  // namespace engine

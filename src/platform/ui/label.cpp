@@ -53,6 +53,30 @@ std::optional<TextRange> Composed(const TextEditing* editing) {
   return TextRange{*caret, *caret + editing->composition.size()};
 }
 
+/// Where a caret position of `whole` is in its abbreviation, which has the same lines, but shorter,
+/// and each ended by a line break.
+std::size_t IndexIn(const TextLayout& abbreviated, const TextLayout& whole, std::size_t index) {
+  const std::size_t line = whole.LineOf(index);
+  if (line >= abbreviated.lines().size()) return abbreviated.text().size();
+  const TextRange kept = abbreviated.lines()[line].range;
+  return std::min(kept.begin + index - whole.lines()[line].range.begin, kept.end);
+}
+
+/// `links` are in the order of the text.
+bool IsLinked(const std::vector<TextRange>& links, std::size_t index) {
+  const auto link = std::partition_point(links.begin(), links.end(),
+                                         [&](TextRange each) { return each.end <= index; });
+  return link != links.end() && link->Contains(index);
+}
+
+/// A text can be far longer than what shows of it, and only that much is built. The margin is for
+/// glyphs that reach beyond their place.
+Rect WorthPainting(const Painter& painter, const TextLayout& text) {
+  const Rect visible = painter.visibleArea();
+  const float margin = 2 * text.fontSize();
+  return Rect::Between(visible.min() - margin, visible.max() + margin);
+}
+
 /// 0, 0.5 or 1: the share of the spare room that comes before the text.
 template <class Align>
 float Share(Align align) {
@@ -152,7 +176,10 @@ TextLayout Label::LayOut() {
 
   // The blank above and below the characters of a line may stick out.
   const float room = height() + lineSpacing_ + (Font::kLineHeight - 1) * fontSize_;
-  return layout.Abbreviated(width(), std::max(1, FloorToInt(room / LineHeight(layout))));
+  TextLayout shown = layout.Abbreviated(width(), std::max(1, FloorToInt(room / LineHeight(layout))));
+  for (TextRange& link : links_)
+    link = {IndexIn(shown, layout, link.begin), IndexIn(shown, layout, link.end)};
+  return shown;
 }
 
 float Label::LineHeight(const TextLayout& layout) const {
@@ -221,10 +248,12 @@ void Label::Paint(Painter& painter) {
       std::max(1.0F, std::round(painter.pixelsPerUnit())) / painter.pixelsPerUnit();
   const std::optional<TextRange> composed = Composed(editing_.get());
   const auto underline = [&](std::size_t line, TextRange range, Color color) {
-    const Rect area = RangeRect(line, range);
-    painter.AddSolid({area.x, area.y, area.width, stroke}, color);
+    const Rect words = RangeRect(line, range);
+    painter.AddSolid({words.x, words.y, words.width, stroke}, color);
   };
+  const Rect area = WorthPainting(painter, layout());
   for (std::size_t line = 0; line < layout().lines().size(); ++line) {
+    if (const float y = LineOrigin(line).y; y < area.y || y > area.max().y) continue;
     if (editing_) painter.AddSolid(RangeRect(line, editing_->selection), kSelectionColor);
     PaintLine(painter, line);
     for (const TextRange& link : links_) underline(line, link, kLinkColor.WithAlpha(alpha()));
@@ -238,9 +267,12 @@ void Label::Paint(Painter& painter) {
 
 void Label::PaintLine(Painter& painter, std::size_t line) {
   const TextLayout& text = layout();
-  const TextRange range = text.lines()[line].range;
+  const Vec2 origin = LineOrigin(line);
+  const Rect area = WorthPainting(painter, text);
+  const TextRange range{text.IndexAt(line, area.x - origin.x),
+                        std::min(text.IndexAt(line, area.max().x - origin.x) + 1, text.lines()[line].range.end)};
   const float descent = text.fontSize() * (Font::kLineHeight - Font::kBaseLine);
-  const GlyphPen pen(painter, text.fontSize(), bold_, LineOrigin(line) + Vec2(0, descent));
+  const GlyphPen pen(painter, text.fontSize(), bold_, origin + Vec2(0, descent));
 
   if (outline_.a > 0) {
     const Color edge = outline_.WithAlpha(outline_.a * alpha());
@@ -249,9 +281,8 @@ void Label::PaintLine(Painter& painter, std::size_t line) {
         pen.Draw(text.text()[i], text.X(line, i), edge, shift);
   }
   for (std::size_t i = range.begin; i < range.end; ++i) {
-    const bool linked =
-        std::any_of(links_.begin(), links_.end(), [&](TextRange link) { return link.Contains(i); });
-    pen.Draw(text.text()[i], text.X(line, i), linked ? kLinkColor.WithAlpha(alpha()) : color());
+    const Color ink = IsLinked(links_, i) ? kLinkColor.WithAlpha(alpha()) : color();
+    pen.Draw(text.text()[i], text.X(line, i), ink);
   }
 }
 

@@ -89,6 +89,11 @@ Vec2 Painter::Snap(Vec2 point) const {
 
 void Painter::ClipTo(const Rect& area) { clip_ = Intersection(clip_, toPixels_.Bounds(area)); }
 
+Rect Painter::visibleArea() const {
+  const std::optional<Affine> fromPixels = toPixels_.Inverse();
+  return fromPixels ? fromPixels->Bounds(clip_) : Rect();
+}
+
 void Painter::Use(const std::shared_ptr<Texture>& texture,
                   const std::shared_ptr<Material>& material) {
   const std::shared_ptr<Material>& wanted = material ? material : KitMaterial();

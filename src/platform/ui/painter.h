@@ -44,6 +44,8 @@ class Painter {
   void SnapQuads() { snap_ = toPixels_.isUpright(); }
   /// Cuts off what this widget draws outside `area`.
   void ClipTo(const Rect& area);
+  /// Around the part of the widget's space that is not cut off.
+  Rect visibleArea() const;
 
   /// For the widget's images. A null material stands for the kit's own.
   void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);

@@ -1,6 +1,7 @@
 #include "platform/ui/panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/describe.h"
 #include "platform/pipeline/renderer.h"
@@ -68,7 +69,8 @@ void Panel::SetClipOffset(Vec2 offset) {
 }
 
 void Panel::ScrollTo(Vec2 offset) {
-  if (offset == clipOffset_) return;
+  // The position is kept by steps, so one that is not a number would stay in it for good.
+  if (offset == clipOffset_ || !std::isfinite(offset.x + offset.y)) return;
   const Vec2 step = Affine::From(transform().localToParent()).Vector(clipOffset_ - offset);
   transform().SetLocalPosition(transform().localPosition() + Vec3(step, 0));
   SetClipOffset(offset);
@@ -215,9 +217,9 @@ void Panel::Rebuild(const View& view) {
   content_->fontGeneration = Font::Get().generation();
   Painter painter(*content_->mesh, content_->batches, view.clip);
   for (Widget* widget : MembersIn(view, view.clip)) {
-    if (widget->alpha() <= kInvisible) continue;
-    painter.BeginWidget(view.toPixels * widget->member_.toPanel,
-                        widget->tint_ * Color::White().WithAlpha(view.alpha));
+    const Affine toPixels = view.toPixels * widget->member_.toPanel;
+    if (widget->alpha() <= kInvisible || !toPixels.Inverse()) continue;
+    painter.BeginWidget(toPixels, widget->tint_ * Color::White().WithAlpha(view.alpha));
     widget->Paint(painter);
     painter.EndWidget(widget->effects_);
   }

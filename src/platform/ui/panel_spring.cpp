@@ -5,6 +5,7 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/callback.h"
 
 namespace engine {
 namespace {
@@ -36,13 +37,15 @@ void PanelSpring::OnUpdate() {
   Panel& panel = object().RequireComponent<Panel>();
   Vec2 goal = OffsetFor(panel, target);
   if (auto* view = object().GetComponent<ScrollView>()) goal = view->Constrain(goal);
-  const Vec2 next = Lerp(goal, panel.clipOffset(), std::exp(-strength * Clock::deltaTime()));
+  // A spring that cannot pull jumps to its goal.
+  const float left = strength > 0 ? std::exp(-strength * Clock::deltaTime()) : 0;
+  const Vec2 next = Lerp(goal, panel.clipOffset(), left);
   const bool arrived = glm::distance(next, goal) < kArrived ||
                        (next == panel.clipOffset() && Clock::deltaTime() > 0);
   panel.ScrollTo(arrived ? goal : next);
   if (!arrived) return;
   SetEnabled(false);
-  if (const auto finished = onFinished) finished();
+  CallIfSet(onFinished);
 }
 
 ScrollView& CentreOnChild::view() const {
@@ -66,7 +69,7 @@ void CentreOnChild::CentreOn(SceneObject& child) {
   Panel& panel = view().panel();
   PanelSpring::Begin(
       panel, Affine::From(panel.transform().localToParent()).Point(-FromMiddle(child)), strength);
-  if (std::exchange(centred_, child) != &child && onCentre) onCentre(child);
+  if (std::exchange(centred_, child) != &child) CallIfSet(onCentre, child);
 }
 
 void CentreOnChild::CentreOnNearest() {

@@ -107,7 +107,9 @@ void PopupList::PlaceMenu(Widget& body, const Widget& root) {
 
 void PopupList::FillRow(SceneObject& row, int index) {
   if (index >= std::ssize(items)) return;
-  row.GetComponentInTree<Label>()->SetText(items[index]);
+  Label* text = row.GetComponentInTree<Label>();
+  if (!text) throw Error("the menu rows of pop-up list \"{}\" have no label", object().path());
+  text->SetText(items[index]);
   row.RequireComponent<Sprite>().SetAlpha(index == highlighted_ ? 1 : 0);
   row.Require("mark").SetActive(index == this->index());
   PointerListener& listener = PointerListener::Of(row);

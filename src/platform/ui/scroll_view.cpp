@@ -26,7 +26,14 @@ Panel& ScrollView::panel() const { return object().RequireComponent<Panel>(); }
 
 void ScrollView::OnEnable() {
   dragging_ = false;
-  for (ScrollBar* bar : {verticalBar.get(), horizontalBar.get()})
+  ListenToBars();
+}
+
+void ScrollView::ListenToBars() {
+  if (heardBars_[0] == verticalBar && heardBars_[1] == horizontalBar) return;
+  for (const Handle<ScrollBar>& bar : std::exchange(heardBars_, {verticalBar, horizontalBar}))
+    if (bar) bar->onChange.Disconnect(*this);
+  for (const Handle<ScrollBar>& bar : heardBars_)
     if (bar) bar->onChange.Set(*this, [this, bar] { FollowBar(*bar); });
 }
 
@@ -110,6 +117,7 @@ void ScrollView::OnLateUpdate() {
   }
   // Even without a glide: the content may have shrunk.
   Move(glide);
+  ListenToBars();
   ShowBars();
 }
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <array>
+
 #include "platform/base/enum_names.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_handler.h"
@@ -60,10 +62,13 @@ class ScrollView : public PointerHandler {
   /// The clip offsets that the content allows.
   Rect OffsetRange();
   void ScrollTo(Vec2 offset);
+  /// Code may set other bars at any time.
+  void ListenToBars();
   void FollowBar(const ScrollBar& bar);
   void ShowBars();
 
   std::optional<Rect> fixedBounds_;
+  std::array<Handle<ScrollBar>, 2> heardBars_;
   /// Units a second. The content glides on after a drag.
   Vec2 velocity_{0};
   Vec2 draggedThisFrame_{0};

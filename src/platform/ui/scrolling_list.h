@@ -17,7 +17,8 @@ class ScrollingList : public SceneComponent {
   /// Usually an inactive child.
   Handle<SceneObject> item;
   float itemHeight = 30;
-  /// Fills a row, each time it comes to show another index.
+  /// Fills a row, each time it comes to show another index. If it scrolls or sets the count, the
+  /// rows follow in the list's next late update.
   std::function<void(SceneObject& row, int index)> onItemRefresh;
 
   int count() const { return count_; }
@@ -29,6 +30,7 @@ class ScrollingList : public SceneComponent {
  protected:
   void OnEnable() override;
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   struct Row {
@@ -38,9 +40,13 @@ class ScrollingList : public SceneComponent {
 
   ScrollView& view() const;
   void ShowRows();
+  void MakeRows(int needed);
+  void FillRows(int first);
 
   int count_ = 0;
   std::vector<Row> rows_;
+  bool showing_ = false;
+  bool showAgain_ = false;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ void TextInput::SetValue(std::string value) {
 }
 
 void TextInput::Focus() {
+  // Not running(): a screen may ask in its OnEnable, which comes before this one's.
+  if (!enabled() || !object().activeInHierarchy() || !interactable()) return;
   WidgetInput::SetFocus(this);
   SelectAll();
 }

@@ -166,24 +166,41 @@ class Pointer {
 
   void Move() {
     WidgetInput::onPointerMove.Emit(event_.delta);
-    if (!pressed_) return;
+    // A scroll view goes on with its drag when the row that was pressed is destroyed.
+    if (!pressed_ && !dragged_) return;
     slipped_ = slipped_ || glm::distance(position(), event_.pressPosition) >= kClickSlip;
     if (!dragged_) {
       // The pressed object itself may have every move; one above it must wait for a real drag.
       SceneObject* taker = FindDragTaker();
       if (!taker || (taker != pressed_.get() && !slipped_)) return;
       dragged_ = taker;
-      SendDrag(&PointerHandler::OnDragStart);
+      StartDrag();
     }
     if (dragged_) WidgetInput::onDrag.Emit(*dragged_, event_.delta);
-    SendDrag(&PointerHandler::OnDrag);
+    Deliver(dragged_, [&](PointerHandler& handler) {
+      if (handler.takesDrag()) handler.OnDrag(event_);
+    });
+  }
+
+  void StartDrag() {
+    Deliver(dragged_, [&](PointerHandler& handler) {
+      if (!handler.takesDrag()) return;
+      draggers_.emplace_back(handler);
+      handler.OnDragStart(event_);
+    });
+  }
+
+  /// Also for those that have been switched off meanwhile, or they would stay in mid-drag for good.
+  void EndDrag() {
+    dragged_ = nullptr;
+    for (const Handle<PointerHandler>& handler : std::exchange(draggers_, {}))
+      if (handler) Guarded([&] { handler->OnDragEnd(event_); });
   }
 
   void Release() {
     const Handle<SceneObject> pressed = std::exchange(pressed_, nullptr);
     const bool carried = dragged_ && slipped_;
-    SendDrag(&PointerHandler::OnDragEnd);
-    dragged_ = nullptr;
+    EndDrag();
     const bool clicked = pressed && !carried && pressed == hovered_;
     SendPress(pressed, false, event_);
     if (clicked) SendClick(pressed, event_);
@@ -202,14 +219,10 @@ class Pointer {
     return nullptr;
   }
 
-  void SendDrag(void (PointerHandler::*send)(const PointerEvent&)) const {
-    Deliver(dragged_, [&](PointerHandler& handler) {
-      if (handler.takesDrag()) (handler.*send)(event_);
-    });
-  }
-
   PointerEvent event_;
   Handle<SceneObject> hovered_, pressed_, dragged_;
+  /// Those that have been told of the drag's start.
+  std::vector<Handle<PointerHandler>> draggers_;
   double pressTime_ = -kDoubleClickSeconds;
   bool seen_ = false;
   bool slipped_ = false;
@@ -219,7 +232,9 @@ Pointer pointer;
 Handle<PointerHandler> focused;
 
 void DeliverEvents() {
-  for (WidgetRoot* root : WidgetRoot::all()) root->FitToWindow();
+  // A copy, because a list that is resized fills its rows, which may open or close a screen.
+  const std::span<WidgetRoot* const> roots = WidgetRoot::all();
+  for (WidgetRoot* root : std::vector(roots.begin(), roots.end())) root->FitToWindow();
   if (focused && !focused->running()) WidgetInput::SetFocus(nullptr);
   for (const InputEvent& event : Input::events()) {
     using enum InputEvent::Kind;

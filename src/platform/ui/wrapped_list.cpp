@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/describe.h"
+#include "platform/base/log.h"
+#include "platform/ui/callback.h"
 
 namespace engine {
 namespace {
@@ -16,7 +18,17 @@ ENGINE_DESCRIBE(WrappedList) { ENGINE_FIELDS(itemSize, minIndex, maxIndex); }
 
 void WrappedList::OnStart() { Refresh(); }
 
+void WrappedList::OnLateUpdate() {
+  if (std::exchange(refreshDue_, false)) Refresh();
+}
+
+bool WrappedList::PutOff() {
+  refreshDue_ = refreshDue_ || placing_;
+  return placing_;
+}
+
 void WrappedList::Refresh() {
+  if (PutOff()) return;
   view_ = object().GetComponentAbove<ScrollView>();
   if (!view_) throw Error("wrapped list \"{}\" is not in a scroll view", object().path());
   view_->panel().onViewChange.Set(*this, [this] { Wrap(); });
@@ -26,7 +38,7 @@ void WrappedList::Refresh() {
 }
 
 void WrappedList::UpdateItem(SceneObject& item, int index) {
-  if (onInitializeItem) onInitializeItem(item, index, slots_.at(index).realIndex.value_or(0));
+  CallIfSet(onInitializeItem, item, index, slots_.at(index).realIndex.value_or(0));
 }
 
 Vec2 WrappedList::step() const {
@@ -35,6 +47,7 @@ Vec2 WrappedList::step() const {
 }
 
 void WrappedList::Wrap() {
+  if (PutOff()) return;
   const Affine toView = RelativeTransform(object(), &view_->object());
   const std::optional<Affine> fromView = toView.Inverse();
   if (slots_.empty() || !slots_.front().item || !fromView) return;
@@ -47,7 +60,7 @@ void WrappedList::Wrap() {
     return toView.Bounds(Rect::Between(item.min() + place, item.max() + place));
   };
   std::optional<Rect> content = areaOf(lowest);
-  Include(content, areaOf(highest));
+  Include(content, areaOf(std::max(lowest, highest)));
   view_->SetContentBounds(content);
 
   // The items cover the stretch of the list around the middle of the view.
@@ -56,16 +69,18 @@ void WrappedList::Wrap() {
   const float along = glm::dot(middle, step()) / glm::dot(step(), step());
   const std::int64_t around = CeilToInt(along - static_cast<float>(count) / 2);
   const std::int64_t first = std::max<std::int64_t>(lowest, std::min(around, highest - count + 1));
-  for (std::int64_t real = first; real < first + count; ++real)
-    Show(static_cast<int>((real % count + count) % count),
-         real <= highest ? std::optional(static_cast<int>(real)) : std::nullopt);
+  placing_ = true;
+  for (std::int64_t real = first; real < first + count; ++real) {
+    const auto index = static_cast<int>((real % count + count) % count);
+    Guarded([&] { Show(index, real <= highest ? std::optional(static_cast<int>(real)) : std::nullopt); });
+  }
+  placing_ = false;
 }
 
 void WrappedList::Show(int index, std::optional<int> realIndex) {
   Slot& slot = slots_.at(index);
-  if (!slot.item) return;
-  slot.item->SetActive(realIndex.has_value());
-  if (std::exchange(slot.realIndex, realIndex) == realIndex || !realIndex) return;
+  if (slot.item) slot.item->SetActive(realIndex.has_value());
+  if (!slot.item || std::exchange(slot.realIndex, realIndex) == realIndex || !realIndex) return;
   slot.item->transform().SetLocalPosition({step() * static_cast<float>(*realIndex), 0});
   UpdateItem(*slot.item, index);
 }

@@ -22,11 +22,13 @@ class WrappedList : public SceneComponent {
   /// For each item that is placed: the item, its place among the children, and its real index.
   std::function<void(SceneObject& item, int index, int realIndex)> onInitializeItem;
 
-  /// Takes the children anew and places them all, after they or the range have changed.
+  /// Takes the children anew and places them all, after they or the range have changed. From an
+  /// item's callback it waits for the list's next late update.
   void Refresh();
 
  protected:
   void OnStart() override;
+  void OnLateUpdate() override;
   /// Called whenever an item has been placed; calls onInitializeItem.
   virtual void UpdateItem(SceneObject& item, int index);
 
@@ -40,9 +42,13 @@ class WrappedList : public SceneComponent {
   Vec2 step() const;
   void Show(int index, std::optional<int> realIndex);
   void Wrap();
+  /// Whether the call comes from an item that is being placed; if so, a refresh follows later.
+  bool PutOff();
 
   Handle<ScrollView> view_;
   std::vector<Slot> slots_;
+  bool placing_ = false;
+  bool refreshDue_ = false;
 };
 
 }  // namespace engine

@@ -36,23 +36,29 @@ std::vector<TextRange> StripLinks(std::u32string& text) {
   constexpr std::u32string_view kOpen = U"[url=";
   constexpr std::u32string_view kClose = U"[/url]";
   std::vector<TextRange> links;
-  for (std::size_t begin = text.find(kOpen); begin != text.npos; begin = text.find(kOpen, begin)) {
-    const std::size_t bracket = text.find(U']', begin);
-    if (bracket == text.npos) break;
-    text.erase(begin, bracket + 1 - begin);
-    const std::size_t end = std::min(text.find(kClose, begin), text.size());
-    text.erase(end, kClose.size());
-    links.push_back({begin, end});
-    begin = end;
+  std::u32string plain;
+  std::u32string_view rest = text;
+  while (true) {
+    const std::size_t open = rest.find(kOpen);
+    const std::size_t bracket = rest.find(U']', open);
+    if (bracket == rest.npos) break;
+    plain += rest.substr(0, open);
+    rest.remove_prefix(bracket + 1);
+    const std::u32string_view words = rest.substr(0, rest.find(kClose));
+    links.push_back({plain.size(), plain.size() + words.size()});
+    plain += words;
+    rest.remove_prefix(std::min(words.size() + kClose.size(), rest.size()));
   }
+  text = std::move(plain += rest);
   return links;
 }
 
 TextLayout::TextLayout(std::u32string text, float fontSize, float wrapWidth)
     : text_(std::move(text)), fontSize_(fontSize), lines_() {
   pen_.reserve(text_.size() + 1);
+  // Each paragraph starts from 0, or the last lines of a long text would lose their precision.
   for (const char32_t character : text_)
-    pen_.push_back(pen_.back() + Advance(character) * fontSize);
+    pen_.push_back(character == U'\n' ? 0 : pen_.back() + Advance(character) * fontSize);
   for (std::size_t begin = 0; begin <= text_.size();) {
     const std::size_t end = std::min(text_.find(U'\n', begin), text_.size());
     AddLines({begin, end}, wrapWidth);
