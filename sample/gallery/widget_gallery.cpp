@@ -48,7 +48,7 @@ class WidgetGallery : public SceneComponent {
         Report(it, LabelOf(it).text());
       };
     };
-    wrappedList->onInitializeItem = [](SceneObject& item, int, int realIndex) {
+    wrappedList->onItemPlaced = [](SceneObject& item, int, int realIndex) {
       LabelOf(item).SetText(fmt::format("{}", realIndex));
     };
   }

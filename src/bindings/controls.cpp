@@ -96,7 +96,7 @@ SCRIPT_BINDINGS(Controls) {
 
   api.Class<ScrollBar, Button>("ScrollBar")
       .Property("value", &ScrollBar::value, &ScrollBar::SetValue)
-      .Property("barSize", &ScrollBar::barSize, &ScrollBar::SetBarSize)
+      .Property("thumbShare", &ScrollBar::thumbShare, &ScrollBar::SetThumbShare)
       .Field("onChange", &ScrollBar::onChange)
       .Via("WidgetEvent");
 
@@ -115,19 +115,19 @@ SCRIPT_BINDINGS(Scrolling) {
       .Field("verticalBar", &ScrollView::verticalBar)
       .Field("horizontalBar", &ScrollView::horizontalBar)
       .Property("panel", &ScrollView::panel)
-      .Method("ResetPosition", &ScrollView::ResetPosition)
+      .Method("ScrollToStart", &ScrollView::ScrollToStart)
       .Method("Move(delta)", &ScrollView::Move)
-      .Field("onDragStarted", &ScrollView::onDragStarted)
+      .Field("onDragStart", &ScrollView::onDragStart)
       .Via("ScrollView.DragCallback")
-      .Field("onDragFinished", &ScrollView::onDragFinished)
+      .Field("onDragEnd", &ScrollView::onDragEnd)
       .Via("ScrollView.DragCallback");
 
   api.Class<WrappedList, SceneComponent>("WrappedList")
       .Field("itemSize", &WrappedList::itemSize)
-      .Field("minIndex", &WrappedList::minIndex)
-      .Field("maxIndex", &WrappedList::maxIndex)
+      .Field("firstIndex", &WrappedList::firstIndex)
+      .Field("lastIndex", &WrappedList::lastIndex)
       .Method("Refresh", &WrappedList::Refresh)
-      .Field("onInitializeItem", &WrappedList::onInitializeItem)
+      .Field("onItemPlaced", &WrappedList::onItemPlaced)
       .Via("WrappedList.ItemCallback");
 
   api.Class<ScrollingList, SceneComponent>("ScrollingList")

@@ -92,7 +92,7 @@ SCRIPT_BINDINGS(WidgetLayouts) {
 
   api.Class<ChildLayout, SceneComponent>("ChildLayout")
       .Field("columns", &ChildLayout::columns)
-      .Method("Reposition", &ChildLayout::Reposition);
+      .Method("LayOut", &ChildLayout::LayOut);
   api.Class<GridLayout, ChildLayout>("GridLayout").Field("cellSize", &GridLayout::cellSize);
   api.Class<TableLayout, ChildLayout>("TableLayout").Field("padding", &TableLayout::padding);
 }
@@ -107,8 +107,8 @@ SCRIPT_BINDINGS(WidgetTweens) {
       .Field("onFinished", &WidgetTween::onFinished)
       .Via("WidgetEvent")
       .Property("playing", &WidgetTween::playing)
-      .Method("ResetToBeginning", &WidgetTween::ResetToBeginning)
-      .Method("PlayForward", &WidgetTween::PlayForward)
+      .Method("Rewind", &WidgetTween::Rewind)
+      .Method("Play", &WidgetTween::Play)
       .Method("Stop", &WidgetTween::Stop);
 
   api.Class<PositionTween, WidgetTween>("PositionTween")

@@ -27,7 +27,7 @@ void ShowValue(TextInput& input, std::string value) { input.label->SetText(std::
 
 void GrowList(GridLayout& list, const SceneObject& row, int count) {
   while (list.object().childCount() < count) row.Instantiate(&list.object());
-  list.Reposition();
+  list.LayOut();
 }
 
 void ClearChilds(SceneObject& parent) {

@@ -64,9 +64,9 @@ void MapPlayer::updateTweenPosition() {
   tween.from = Vec3(position(), 0);
   tween.to = Vec3(destinationPos, 0);
   tween.duration = glm::length(step) / kUnitsPerSecond;
-  tween.ResetToBeginning();
+  tween.Rewind();
   PlayAnimation(getMapPlayerDirection(VectorAngle(step, Vec2(1, 0))), MapPlayerState::Run);
-  tween.PlayForward();
+  tween.Play();
 }
 
 void MapPlayer::OnStepFinished() {

@@ -10,10 +10,10 @@ ENGINE_DESCRIBE(Toast) { ENGINE_FIELDS(mTextToast, mTweenPosition, mTweenAlpha);
 
 void Toast::InitData(const std::any& uiData) {
   mTextToast->SetText(std::any_cast<std::string>(uiData));
-  mTweenPosition->ResetToBeginning();
-  mTweenPosition->PlayForward();
-  mTweenAlpha->ResetToBeginning();
-  mTweenAlpha->PlayForward();
+  mTweenPosition->Rewind();
+  mTweenPosition->Play();
+  mTweenAlpha->Rewind();
+  mTweenAlpha->Play();
   mTweenPosition->onFinished.Set(*this, [this] { OnFinished(); });
 }
 

@@ -70,9 +70,9 @@ TEST_F(WidgetScripts, ListsAskTheGameForTheirItems) {
          list.onItemRefresh = (row, index) => Note("row" + index);
          list.count = 2;
          var carousel = Get<ScrollView>("dragging/carousel");
-         carousel.onDragFinished += () =>
+         carousel.onDragEnd += () =>
              Get<PanelSpring>("dragging/carousel").onFinished = () => Note("rests");
-         Get<WrappedList>("dragging/carousel/tiles").onInitializeItem =
+         Get<WrappedList>("dragging/carousel/tiles").onItemPlaced =
              (item, index, realIndex) => Note("tile" + realIndex);
          Get<CentreOnChild>("dragging/carousel/tiles").onCentre = it => Note(it.siblingIndex);)");
   EXPECT_EQ(notes(), "row0 row1");

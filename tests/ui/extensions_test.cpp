@@ -115,14 +115,14 @@ TEST_F(Extensions, TheCustomWrappedListReportsGridIndices) {
   Show(
       R"({"name": "list", "template": "theme/scroll_view", "children": [{"name": "view", "children": [
     {"name": "rows", "active": false, "components": [
-      {"type": "UICustomWrapContent", "itemSize": 50, "maxIndex": 9, "mItemSize": 100,
+      {"type": "UICustomWrapContent", "itemSize": 50, "lastIndex": 9, "mItemSize": 100,
        "itemWidth": 100, "itemHeight": 100, "itemColNum": 4}],
      "children": [{"name": "a", "template": "box"}, {"template": "box"}, {"template": "box"},
                   {"template": "box"}]}]}]})");
   auto& list = Get<UICustomWrapContent>("list/view/rows");
   std::vector<int> gridIndices(4, -1);
   list.mOnInitializeItem = [&](SceneObject&, int index, int grid) { gridIndices.at(index) = grid; };
-  list.onInitializeItem = [](SceneObject&, int, int) { ADD_FAILURE(); };
+  list.onItemPlaced = [](SceneObject&, int, int) { ADD_FAILURE(); };
   list.object().SetActive(true);
   RunFrames();
   EXPECT_EQ(list.itemSize, 100);

@@ -60,7 +60,7 @@ TEST_F(Layout, AGridSkipsHiddenChildrenAndClosesTheGapOfDestroyedOnes) {
   EXPECT_EQ(Object("grid/c").transform().localPosition(), Vec3(0, -20, 0));
 
   Object("grid/a").Destroy();
-  Get<GridLayout>("grid").Reposition();
+  Get<GridLayout>("grid").LayOut();
   RunFrames();
   EXPECT_EQ(Object("grid/c").transform().localPosition(), Vec3(50, 0, 0));
 }
@@ -162,10 +162,10 @@ TEST_F(Layout, APositionTweenEndsExactlyAndCanBeRestartedByItsHandler) {
   tween.onFinished.Connect(tween, [&] {
     if (++finished > 1) return;
     tween.from = std::exchange(tween.to, Vec3(100, 33.3F, 0));
-    tween.ResetToBeginning();
-    tween.PlayForward();
+    tween.Rewind();
+    tween.Play();
   });
-  tween.PlayForward();
+  tween.Play();
   RunFor(0.5);
   EXPECT_NEAR(Object("a").transform().localPosition().x, 50, 2);
   RunFor(2);

@@ -40,7 +40,7 @@ TEST_F(Scrolling, WheelBarAndDragMoveTheContentWithinItsEnds) {
   ShowRows(kGrid);
   const Rect window = view->panel().screenRect();
   ScrollBar& bar = *view->verticalBar;
-  EXPECT_FLOAT_EQ(bar.barSize(), 0.4F);
+  EXPECT_FLOAT_EQ(bar.thumbShare(), 0.4F);
 
   MovePointer(At(0, 0));
   TurnWheel(-1);
@@ -62,7 +62,7 @@ TEST_F(Scrolling, WheelBarAndDragMoveTheContentWithinItsEnds) {
   EXPECT_LE(scrolled(), 240);
   RunFor(2);
   EXPECT_LT(scrolled(), 200) << "it glides on";
-  view->ResetPosition();
+  view->ScrollToStart();
   EXPECT_EQ(scrolled(), 0);
 }
 
@@ -116,10 +116,10 @@ TEST_F(Scrolling, AfterADragTheNearestChildSpringsToTheMiddle) {
 }
 
 TEST_F(Scrolling, AWrappedListRecyclesItsItemsWithinItsRange) {
-  ShowRows(R"({"type": "WrappedList", "itemSize": 100, "minIndex": 0, "maxIndex": 99})");
+  ShowRows(R"({"type": "WrappedList", "itemSize": 100, "firstIndex": 0, "lastIndex": 99})");
   WrappedList& list = Get<WrappedList>("list/view/rows");
   std::map<int, int> placed;
-  list.onInitializeItem = [&](SceneObject& item, int index, int realIndex) {
+  list.onItemPlaced = [&](SceneObject& item, int index, int realIndex) {
     EXPECT_EQ(item.transform().localPosition().y, -100 * realIndex);
     placed[realIndex] = index;
   };
@@ -129,7 +129,7 @@ TEST_F(Scrolling, AWrappedListRecyclesItsItemsWithinItsRange) {
   EXPECT_EQ(scrolled(), 9800);
   EXPECT_THAT(placed, ElementsAre(Pair(95, 0), Pair(96, 1), Pair(97, 2), Pair(98, 3), Pair(99, 4)));
 
-  list.maxIndex = 2;
+  list.lastIndex = 2;
   list.Refresh();
   RunFrames();
   EXPECT_EQ(scrolled(), 100);
@@ -137,15 +137,15 @@ TEST_F(Scrolling, AWrappedListRecyclesItsItemsWithinItsRange) {
 }
 
 TEST_F(Scrolling, AWrappedListsCallbackMayTakeItemsAwayAndRefresh) {
-  ShowRows(R"({"type": "WrappedList", "itemSize": 100, "minIndex": 0, "maxIndex": 99})");
+  ShowRows(R"({"type": "WrappedList", "itemSize": 100, "firstIndex": 0, "lastIndex": 99})");
   WrappedList& list = Get<WrappedList>("list/view/rows");
-  list.onInitializeItem = [&](SceneObject&, int, int) {
+  list.onItemPlaced = [&](SceneObject&, int, int) {
     if (list.object().childCount() > 3) list.object().child(3).DestroyNow();
     list.Refresh();
   };
   list.Refresh();
   RunFrames();
-  list.onInitializeItem = nullptr;
+  list.onItemPlaced = nullptr;
   view->verticalBar->SetValue(1);
   EXPECT_EQ(Object("list/view/rows/0").transform().localPosition().y, -9900);
 }

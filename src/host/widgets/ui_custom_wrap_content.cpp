@@ -21,5 +21,6 @@ void UICustomWrapContent::UpdateItem(engine::SceneObject& item, int index) {
   const engine::Vec3 position = item.transform().localPosition();
   const double column = std::floor(position.x / itemWidth);
   const double row = std::floor(position.y / itemHeight);
-  engine::CallIfSet(mOnInitializeItem, item, index, engine::TruncateToInt(-(column + itemColNum * row)));
+  engine::CallIfSet(mOnInitializeItem, item, index,
+                    engine::TruncateToInt(-(column + itemColNum * row)));
 }

@@ -8,7 +8,7 @@ class UICustomWrapContent : public engine::WrappedList {
   ENGINE_CLASS(UICustomWrapContent, engine::WrappedList)
 
  public:
-  /// Takes the place of onInitializeItem.
+  /// Takes the place of onItemPlaced.
   std::function<void(engine::SceneObject& item, int index, int gridIndex)> mOnInitializeItem;
   /// The size of a cell, in local units.
   float itemWidth = 1;

@@ -45,8 +45,8 @@ void GenerateLineNode::OnAddPoint(CellKey key) {
 }
 
 void GenerateLineNode::LayOutRows() {
-  uiGrid->Reposition();
-  uiScrollView->ResetPosition();
+  uiGrid->LayOut();
+  uiScrollView->ScrollToStart();
 }
 
 void GenerateLineNode::OnGenerate() {

@@ -114,7 +114,7 @@ void RegionRandom::ShowRows(int count) {
     row.name.SetText(nameLabel->text() + std::to_string(++k));
   }
   lastTypeCount = count;
-  typeContent->Reposition();
+  typeContent->LayOut();
 }
 
 RegionRandom::Table RegionRandom::Read() const {

@@ -56,8 +56,8 @@ void MapEditorView::PlaceContent(Vec2 position) {
     content->transform().SetLocalPosition(Vec3(position, 0));
   }
   const Vec2 shown = bgTextureScale * bgTexture->size();
-  horizontalScrollBar->SetBarSize(ThumbShare(mapContent->width(), shown.x));
-  verticalScrollBar->SetBarSize(ThumbShare(mapContent->height(), shown.y));
+  horizontalScrollBar->SetThumbShare(ThumbShare(mapContent->width(), shown.x));
+  verticalScrollBar->SetThumbShare(ThumbShare(mapContent->height(), shown.y));
 }
 
 void MapEditorView::OnMouseMove() {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 void LayOutAgain(const SceneObject* parent) {
-  if (auto* layout = parent ? parent->GetComponent<ChildLayout>() : nullptr) layout->Reposition();
+  if (auto* layout = parent ? parent->GetComponent<ChildLayout>() : nullptr) layout->LayOut();
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TextLayout Label::LayOut() {
 
   // The blank above and below the characters of a line may stick out.
   const float room = height() + lineSpacing_ + (Font::kLineHeight - 1) * fontSize_;
-  TextLayout shown = layout.Abbreviated(width(), std::max(1, FloorToInt(room / LineHeight(layout))));
+  TextLayout shown =
+      layout.Abbreviated(width(), std::max(1, FloorToInt(room / LineHeight(layout))));
   for (TextRange& link : links_)
     link = {IndexIn(shown, layout, link.begin), IndexIn(shown, layout, link.end)};
   return shown;
@@ -269,8 +270,9 @@ void Label::PaintLine(Painter& painter, std::size_t line) {
   const TextLayout& text = layout();
   const Vec2 origin = LineOrigin(line);
   const Rect area = WorthPainting(painter, text);
-  const TextRange range{text.IndexAt(line, area.x - origin.x),
-                        std::min(text.IndexAt(line, area.max().x - origin.x) + 1, text.lines()[line].range.end)};
+  const TextRange range{
+      text.IndexAt(line, area.x - origin.x),
+      std::min(text.IndexAt(line, area.max().x - origin.x) + 1, text.lines()[line].range.end)};
   const float descent = text.fontSize() * (Font::kLineHeight - Font::kBaseLine);
   const GlyphPen pen(painter, text.fontSize(), bold_, origin + Vec2(0, descent));
 

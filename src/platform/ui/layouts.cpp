@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// The layouts that have been asked to reposition in this frame.
-std::vector<Handle<ChildLayout>> repositioned;
+/// The layouts that have been asked to lay out in this frame.
+std::vector<Handle<ChildLayout>> laidOut;
 
 const FrameSystem kCloseGaps(Phase::Layout, ChildLayout::CloseGaps);
 
@@ -32,13 +32,13 @@ ENGINE_DESCRIBE(ChildLayout) { ENGINE_FIELDS(columns); }
 ENGINE_DESCRIBE(GridLayout) { ENGINE_FIELDS(cellSize); }
 ENGINE_DESCRIBE(TableLayout) { ENGINE_FIELDS(padding); }
 
-void ChildLayout::Reposition() {
-  if (!std::exchange(childrenPlaced_, object().childCount())) repositioned.push_back(this);
+void ChildLayout::LayOut() {
+  if (!std::exchange(childrenPlaced_, object().childCount())) laidOut.push_back(this);
   PlaceChildren();
 }
 
 void ChildLayout::CloseGaps() {
-  for (const Handle<ChildLayout>& layout : std::exchange(repositioned, {})) {
+  for (const Handle<ChildLayout>& layout : std::exchange(laidOut, {})) {
     if (layout &&
         std::exchange(layout->childrenPlaced_, std::nullopt) != layout->object().childCount())
       layout->PlaceChildren();

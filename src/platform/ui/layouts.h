@@ -19,18 +19,18 @@ class ChildLayout : public SceneComponent {
   int columns = 1;
 
   /// Children whose destruction is under way still count, but only until the frame is drawn.
-  void Reposition();
+  void LayOut();
   /// For the frame loop, after the deferred destruction.
   static void CloseGaps();
 
  protected:
-  void OnStart() override { Reposition(); }
+  void OnStart() override { LayOut(); }
   virtual void Arrange(std::span<SceneObject* const> children, std::size_t perRow) = 0;
 
  private:
   void PlaceChildren();
 
-  /// How many there were when it was asked to reposition in this frame.
+  /// How many there were when it was asked to lay out in this frame.
   std::optional<int> childrenPlaced_;
 };
 

@@ -55,7 +55,7 @@ ScrollView& CentreOnChild::view() const {
 }
 
 void CentreOnChild::OnStart() {
-  view().onDragFinished.Set(*this, [this] {
+  view().onDragEnd.Set(*this, [this] {
     if (running()) CentreOnNearest();
   });
 }

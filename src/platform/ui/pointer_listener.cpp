@@ -17,7 +17,9 @@ void PointerListener::OnPress(bool pressed, const PointerEvent&) {
 }
 void PointerListener::OnClick(const PointerEvent&) { CallIfSet(onClick, object()); }
 void PointerListener::OnDragStart(const PointerEvent&) { CallIfSet(onDragStart, object()); }
-void PointerListener::OnDrag(const PointerEvent& event) { CallIfSet(onDrag, object(), event.delta); }
+void PointerListener::OnDrag(const PointerEvent& event) {
+  CallIfSet(onDrag, object(), event.delta);
+}
 void PointerListener::OnDragEnd(const PointerEvent&) { CallIfSet(onDragEnd, object()); }
 
 }  // namespace engine

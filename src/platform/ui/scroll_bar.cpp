@@ -16,7 +16,7 @@ constexpr float kKeyStep = 0.1F;
 ENGINE_DESCRIBE(ScrollBar) {
   ENGINE_FIELDS(thumb, vertical);
   type.Property("value", &ScrollBar::value, &ScrollBar::SetValue);
-  type.Property("barSize", &ScrollBar::barSize, &ScrollBar::SetBarSize);
+  type.Property("thumbShare", &ScrollBar::thumbShare, &ScrollBar::SetThumbShare);
 }
 
 void ScrollBar::OnEnable() {
@@ -33,15 +33,15 @@ void ScrollBar::SetValue(float value) {
   onChange.Emit();
 }
 
-void ScrollBar::SetBarSize(float share) {
-  barSize_ = Clamp01(share);
+void ScrollBar::SetThumbShare(float share) {
+  thumbShare_ = Clamp01(share);
   PlaceThumb();
 }
 
 float ScrollBar::trackLength() const { return vertical ? track_->height() : track_->width(); }
 
 float ScrollBar::thumbLength() const {
-  return std::min(std::max(barSize_ * trackLength(), kShortestThumb), trackLength());
+  return std::min(std::max(thumbShare_ * trackLength(), kShortestThumb), trackLength());
 }
 
 float ScrollBar::Along(Vec2 pixel) const {

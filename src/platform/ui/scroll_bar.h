@@ -21,8 +21,8 @@ class ScrollBar : public Button {
   void SetValue(float value);
 
   /// The thumb's share of the track, 0..1. It is never drawn too short to grab.
-  float barSize() const { return barSize_; }
-  void SetBarSize(float share);
+  float thumbShare() const { return thumbShare_; }
+  void SetThumbShare(float share);
 
   void OnPress(bool pressed, const PointerEvent& event) override;
   bool takesDrag() const override { return true; }
@@ -43,7 +43,7 @@ class ScrollBar : public Button {
 
   Handle<Widget> track_;
   float value_ = 0;
-  float barSize_ = 0.2F;
+  float thumbShare_ = 0.2F;
   /// Where along the thumb the pointer holds it.
   float grip_ = 0;
 };

@@ -64,7 +64,7 @@ void ScrollView::Halt() {
   if (auto* spring = object().GetComponent<PanelSpring>()) spring->SetEnabled(false);
 }
 
-void ScrollView::ResetPosition() {
+void ScrollView::ScrollToStart() {
   Halt();
   // Not clamped to the content, which may be about to change; the frame's end sees to that.
   panel().ScrollTo(Vec2(0));
@@ -97,7 +97,7 @@ void ScrollView::ShowBars() {
   const auto show = [](const Handle<ScrollBar>& bar, float view, float travel, float done) {
     if (!bar) return;
     bar->object().SetActive(travel > 0);
-    bar->SetBarSize(view / (view + travel));
+    bar->SetThumbShare(view / (view + travel));
     bar->SetValue(travel > 0 ? done / travel : 0);
   };
   settingBars_ = true;
@@ -129,7 +129,7 @@ void ScrollView::OnDragStart(const PointerEvent&) {
   Halt();
   dragging_ = true;
   draggedThisFrame_ = Vec2(0);
-  onDragStarted.Emit();
+  onDragStart.Emit();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -141,7 +141,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnDragEnd(const PointerEvent&) {
   dragging_ = false;
-  onDragFinished.Emit();
+  onDragEnd.Emit();
 }
 
 bool ScrollView::OnWheel(float notches) {

@@ -29,13 +29,13 @@ class ScrollView : public PointerHandler {
   /// Units for a notch of the wheel.
   float wheelStep = 60;
 
-  Signal<> onDragStarted;
-  Signal<> onDragFinished;
+  Signal<> onDragStart;
+  Signal<> onDragEnd;
 
   /// Throws when the object has none.
   Panel& panel() const;
   /// Back to the top left.
-  void ResetPosition();
+  void ScrollToStart();
   /// Ends a glide or a spring.
   void Halt();
   /// Moves the content by `delta` units, as far as it can go.

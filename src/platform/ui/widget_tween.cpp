@@ -26,7 +26,7 @@ ENGINE_DESCRIBE(WidgetTween) { ENGINE_FIELDS(duration, delay, ease, playOnStart)
 ENGINE_DESCRIBE(PositionTween) { ENGINE_FIELDS(from, to); }
 ENGINE_DESCRIBE(AlphaTween) { ENGINE_FIELDS(from, to); }
 
-void WidgetTween::ResetToBeginning() {
+void WidgetTween::Rewind() {
   elapsed_ = 0;
   Apply(0);
 }
@@ -37,11 +37,11 @@ void WidgetTween::Restart(float seconds, float wait) {
   onFinished.Clear();
   SetEnabled(true);
   elapsed_ = 0;
-  PlayForward();
+  Play();
 }
 
 void WidgetTween::OnStart() {
-  if (playOnStart) PlayForward();
+  if (playOnStart) Play();
 }
 
 void WidgetTween::OnUpdate() {

@@ -23,9 +23,9 @@ class WidgetTween : public SceneComponent {
 
   bool playing() const { return playing_; }
   /// Goes back to `from` and shows it, without starting or stopping.
-  void ResetToBeginning();
+  void Rewind();
   /// Plays on from where it stands.
-  void PlayForward() { playing_ = true; }
+  void Play() { playing_ = true; }
   void Stop() { playing_ = false; }
 
  protected:

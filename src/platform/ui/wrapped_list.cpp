@@ -14,7 +14,7 @@ constexpr int kEndless = 20000;
 
 }  // namespace
 
-ENGINE_DESCRIBE(WrappedList) { ENGINE_FIELDS(itemSize, minIndex, maxIndex); }
+ENGINE_DESCRIBE(WrappedList) { ENGINE_FIELDS(itemSize, firstIndex, lastIndex); }
 
 void WrappedList::OnStart() { Refresh(); }
 
@@ -38,7 +38,7 @@ void WrappedList::Refresh() {
 }
 
 void WrappedList::UpdateItem(SceneObject& item, int index) {
-  CallIfSet(onInitializeItem, item, index, slots_.at(index).realIndex.value_or(0));
+  CallIfSet(onItemPlaced, item, index, slots_.at(index).realIndex.value_or(0));
 }
 
 Vec2 WrappedList::step() const {
@@ -51,8 +51,8 @@ void WrappedList::Wrap() {
   const Affine toView = RelativeTransform(object(), &view_->object());
   const std::optional<Affine> fromView = toView.Inverse();
   if (slots_.empty() || !slots_.front().item || !fromView) return;
-  const int lowest = minIndex == maxIndex ? -kEndless : minIndex;
-  const int highest = minIndex == maxIndex ? kEndless : maxIndex;
+  const int lowest = firstIndex == lastIndex ? -kEndless : firstIndex;
+  const int highest = firstIndex == lastIndex ? kEndless : lastIndex;
 
   const Rect item = WidgetBounds(*slots_.front().item).value_or(Rect());
   const auto areaOf = [&](int index) {
@@ -72,7 +72,9 @@ void WrappedList::Wrap() {
   placing_ = true;
   for (std::int64_t real = first; real < first + count; ++real) {
     const auto index = static_cast<int>((real % count + count) % count);
-    Guarded([&] { Show(index, real <= highest ? std::optional(static_cast<int>(real)) : std::nullopt); });
+    Guarded([&] {
+      Show(index, real <= highest ? std::optional(static_cast<int>(real)) : std::nullopt);
+    });
   }
   placing_ = false;
 }

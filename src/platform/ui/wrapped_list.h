@@ -17,10 +17,10 @@ class WrappedList : public SceneComponent {
  public:
   int itemSize = 100;
   /// The real indices that exist, inclusive. When the two are equal there is no end.
-  int minIndex = 0;
-  int maxIndex = 0;
+  int firstIndex = 0;
+  int lastIndex = 0;
   /// For each item that is placed: the item, its place among the children, and its real index.
-  std::function<void(SceneObject& item, int index, int realIndex)> onInitializeItem;
+  std::function<void(SceneObject& item, int index, int realIndex)> onItemPlaced;
 
   /// Takes the children anew and places them all, after they or the range have changed. From an
   /// item's callback it waits for the list's next late update.
@@ -29,7 +29,7 @@ class WrappedList : public SceneComponent {
  protected:
   void OnStart() override;
   void OnLateUpdate() override;
-  /// Called whenever an item has been placed; calls onInitializeItem.
+  /// Called whenever an item has been placed; calls onItemPlaced.
   virtual void UpdateItem(SceneObject& item, int index);
 
  private:

@@ -104,8 +104,8 @@ XMLTempVO CreatTemp::ReadForm() const {
 }
 
 void CreatTemp::OnUpdate() {
-  if (std::exchange(isRefresh, false)) grid->Reposition();
-  if (std::exchange(isTypeRefresh, false)) typePanelGrid->Reposition();
+  if (std::exchange(isRefresh, false)) grid->LayOut();
+  if (std::exchange(isTypeRefresh, false)) typePanelGrid->LayOut();
   if (std::exchange(isCreat, false)) backBtnHandler();
 }
 

@@ -60,7 +60,7 @@ void Hide(Panel& panel) {
 }
 
 void ScrollToStart(const engine::SceneComponent& layout) {
-  if (auto* view = layout.object().GetComponentAbove<engine::ScrollView>()) view->ResetPosition();
+  if (auto* view = layout.object().GetComponentAbove<engine::ScrollView>()) view->ScrollToStart();
 }
 
 }  // namespace tables

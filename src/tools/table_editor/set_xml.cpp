@@ -117,7 +117,7 @@ void SetXML::showList() {
   DestroyRows(itemObjList);
   for (int id = 0; id < std::ssize(itemDicList); ++id)
     if (PassesFilters(itemDicList[id])) creatItemObj(itemDicList[id].ValueOr(showKey), id);
-  itemTable->Reposition();
+  itemTable->LayOut();
   countTxt->SetText(typeKey ? fmt::format("{} / {} 行", itemObjList.size(), itemDicList.size())
                             : fmt::format("{} 行", itemDicList.size()));
   ShowChoice();

@@ -62,7 +62,7 @@ void SetXML::showTitObjList() {
     row.msg->SetText(field.msg);
     row.onEdit.Connect(*this, [this] { saveBtn->SetActive(true); });
   }
-  msgTable->Reposition();
+  msgTable->LayOut();
   ScrollToStart(*msgTable);
 }
 
