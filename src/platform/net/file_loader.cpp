@@ -29,19 +29,24 @@ Location Locate(std::string_view address) {
   throw Error("\"{}\" is not the address of a file", address);
 }
 
+const ZipReader::Entry* FindFile(const ZipReader& archive, const std::string& name) {
+  const ZipReader::Entry* entry = archive.Find(name);
+  return entry && !entry->isFolder ? entry : nullptr;
+}
+
 }  // namespace
 
 bool FileLoader::Exists(std::string_view address) {
   const auto [file, entry] = Locate(address);
-  return entry ? FindEntry(file, *entry) != nullptr : FileExists(file);
+  return entry ? FindFile(Open(file), *entry) != nullptr : FileExists(file);
 }
 
 void FileLoader::Stream(std::string_view address, ByteSink sink) {
   const auto [file, entry] = Locate(address);
   if (!entry) return StreamFile(file, sink);
-  const ZipReader::Entry* found = FindEntry(file, *entry);
+  const ZipReader::Entry* found = FindFile(Open(file), *entry);
   if (!found) throw Error("{}: the archive has no file \"{}\"", file, *entry);
-  archive_->Stream(*found, sink);
+  Open(file).Stream(*found, sink);
 }
 
 Bytes FileLoader::Read(std::string_view address) {
@@ -51,10 +56,8 @@ Bytes FileLoader::Read(std::string_view address) {
   return content;
 }
 
-const ZipReader::Entry* FileLoader::FindEntry(const std::string& archive, const std::string& name) {
-  if (!archive_ || archive_->path() != archive) archive_.emplace(archive);
-  const ZipReader::Entry* entry = archive_->Find(name);
-  return entry && !entry->isFolder ? entry : nullptr;
+const ZipReader& FileLoader::Open(const std::string& archive) {
+  return archive_ && archive_->path() == archive ? *archive_ : archive_.emplace(archive);
 }
 
 }  // namespace engine

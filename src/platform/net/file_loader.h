@@ -23,7 +23,7 @@ class FileLoader {
   Bytes Read(std::string_view address);
 
  private:
-  const ZipReader::Entry* FindEntry(const std::string& archive, const std::string& name);
+  const ZipReader& Open(const std::string& archive);
 
   std::optional<ZipReader> archive_;
 };
