@@ -154,13 +154,13 @@ BENCH(FirstRunCopyOf2000Files) {
   Boot(server, nullptr);
   // The road goes straight on to load the start screen, which is no part of the copy.
   const auto begun = std::chrono::steady_clock::now();
-  std::optional<std::chrono::duration<double>> copy;
+  std::chrono::duration<double> copy{0};
   SetLogListener([&](LogLevel, std::string_view line) {
     if (line == "CopyFile_Android:复制终止文件结束")
       copy = std::chrono::steady_clock::now() - begun;
   });
   Main::instance->PrepareGameJudge({});
-  PlayUntil([&] { return copy.has_value(); });
+  PlayUntil([&] { return copy.count() > 0; });
   SetLogListener({});
-  bench::AtMost("first-run copy / unzip + sync", copy->count() / tools, 3);
+  bench::AtMost("first-run copy / unzip + sync", copy.count() / tools, 3);
 }

@@ -19,7 +19,10 @@ std::optional<Version> ParseVersion(std::string_view text) {
   const char* next = text.data();
   const char* const end = next + text.size();
   for (unsigned& part : version) {
-    if (&part != version.data() && (next == end || *next++ != '.')) return std::nullopt;
+    if (&part != version.data()) {
+      if (next == end || *next != '.') return std::nullopt;
+      ++next;
+    }
     const std::from_chars_result parsed = std::from_chars(next, end, part);
     if (parsed.ec != std::errc()) return std::nullopt;
     next = parsed.ptr;
@@ -125,7 +128,8 @@ HttpReply GameServer::ListPatches(const HttpRequest& request) const {
     const std::string name = file.path().stem();
     const std::optional<Version> version = ParseVersion(name);
     const std::uintmax_t size = file.file_size(unreadable);
-    if (unreadable || file.path().extension() != ".zip" || version <= installed) continue;
+    if (unreadable || file.path().extension() != ".zip") continue;
+    if (!version || *version <= *installed) continue;
     entries[*version] =
         fmt::format(R"({{"version":"{0}","url":"{1}{0}.zip","file":"{0}.zip","size":{2}}})", name,
                     Url(kPatchFolderPath), size);

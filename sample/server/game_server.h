@@ -44,7 +44,7 @@ class GameServer {
   std::string WebSocketUrl() const;
 
   // What a client has to trust to connect with TLS.
-  const std::string& certificatePem() const { return certificate_.value().pem; }
+  std::string certificatePem() const { return certificate_ ? certificate_->pem : ""; }
 
   // Sets the interceptor of the paths that end in `pathEnd`, served or not; a null one removes it.
   // Interceptors run one at a time, on the server's threads, and must not call the server.

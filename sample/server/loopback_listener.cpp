@@ -66,8 +66,8 @@ class Transport {
   }
 
   friend void teardown(beast::role_type, Transport& transport, beast::error_code& error) {
-    if (transport.tls_) transport.tls_->shutdown(error);
-    transport.socket_.shutdown(Socket::shutdown_send, error);
+    if (transport.tls_) std::ignore = transport.tls_->shutdown(error);
+    std::ignore = transport.socket_.shutdown(Socket::shutdown_send, error);
   }
 
  private:
@@ -218,7 +218,7 @@ class LoopbackListener::State {
       Socket socket = acceptor_.accept(error);
       connections_.remove_if([](const Connection& connection) { return connection.ended.load(); });
       if (error) continue;
-      socket.set_option(asio::ip::tcp::no_delay(true), error);
+      std::ignore = socket.set_option(asio::ip::tcp::no_delay(true), error);
       Connection& connection = connections_.emplace_back(std::move(socket));
       connection.thread = std::jthread([this, &connection] { Run(connection); });
     }
@@ -230,7 +230,7 @@ class LoopbackListener::State {
       beast::flat_buffer buffer;
       while (ServeRequest(transport, buffer)) {
       }
-    } catch (const beast::system_error&) {
+    } catch (const beast::system_error&) {  // NOLINT(bugprone-empty-catch)
       // Clients abort downloads and get killed; that is an ordinary end of a connection.
     }
     connection.Cut();

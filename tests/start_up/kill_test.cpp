@@ -37,6 +37,7 @@ class GameProcess {
                                           "--settings=" + settings,
                                           "--data=" + test::TempPath("data")};
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
@@ -147,8 +148,7 @@ class Killed : public testing::TestWithParam<KillPoint> {
       std::error_code absent;
       const std::uintmax_t size = std::filesystem::file_size(Local(point.path), absent);
       // On a busy machine the moment can be missed; the game is then killed later.
-      return (!absent && size >= point.bytes) ||
-             game.server.Requests("/rootConfig.json").size() > 0;
+      return (!absent && size >= point.bytes) || !game.server.Requests("/rootConfig.json").empty();
     };
     process.Await(reached, 500us);  // The states worth catching last for milliseconds.
     process.End(SIGKILL);
@@ -181,7 +181,7 @@ TEST_P(Killed, TheNextStartEndsWithExactlyTheRightFiles) {
 
   GameProcess next(game);
   next.Await([&] { return next.Logged("进入游戏流程6"); }, 50ms);
-  EXPECT_EQ(next.End(SIGTERM), 0);
+  EXPECT_EQ(next.End(SIGTERM), 0) << ReadText(test::TempPath("log"));
 
   Release found;
   found.AddFolder(Local(""));

@@ -20,7 +20,8 @@ T Finish(engine::Task<T> task) {
   std::optional<T> result;
   const auto keepResult = [&]() -> engine::FrameTask { result = co_await std::move(task); };
   Finish(keepResult());
-  return std::move(result.value());
+  if (!result) throw engine::Error("the task failed");
+  return std::move(*result);
 }
 
 }  // namespace test

@@ -165,7 +165,7 @@ FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength
   const auto seconds = static_cast<float>(SecondsOnPackage());
   Log("Zip--BreakpointResume:下载成功{}", savePath);
   Log("Zip--BreakpointResume:下载耗时{}", seconds);
-  co_await Report(static_cast<int>(seconds + 0.5F));
+  co_await Report(FloorToInt(seconds + 0.5F));
 
   state.StartDownSize = 0;
   if (state.CurIdex < state.Count) {

@@ -35,6 +35,7 @@ void RestartProcess() {
 
   const std::string program = std::filesystem::read_symlink("/proc/self/exe");
   std::vector<char*> arguments;
+  arguments.reserve(Application::commandLine.size() + 1);
   for (std::string& argument : Application::commandLine) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 
