@@ -5,14 +5,13 @@
 
 #include <thread>
 
+#include "bench/script/process_use.h"
 #include "bench/support/bench.h"
 #include "framework/game_web_socket.h"
 #include "host/main.h"
 #include "host/scripting/entry_call.h"
 #include "map/a_star_road_seeker.h"
 #include "platform/base/application.h"
-#include "platform/base/files.h"
-#include "platform/base/text.h"
 #include "platform/scene/loop.h"
 #include "sample/server/game_server.h"
 #include "tests/support/csharp/compile_csharp.h"
@@ -37,11 +36,6 @@ Main& Start(std::string_view members) {
 template <class... Args>
 double TimeEntry(Main& main, std::string_view method, const Args&... args) {
   return bench::Time([&] { EntryCall(main.appdomain, method, args...); });
-}
-
-double ResidentMegabytes() {
-  const auto pages = ParseInt64(Split(ReadText("/proc/self/statm"), ' ').at(1));
-  return static_cast<double>(pages.value()) * 4096 / 1e6;
 }
 
 BENCH(EntryCalls) {

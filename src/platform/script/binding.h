@@ -76,18 +76,20 @@ class ClassBuilder : MemberAdder {
   template <class Pointer>
   ClassBuilder& Field(const char* name, Pointer field) {
     using Stubs = FieldStubs<T, Pointer>;
+    const Stored<Pointer> target{field};
     if constexpr (kIsSignal<typename Stubs::Value>) {
-      Add(Role::Subscribe, name, EventStubs<Stubs>::kSubscribe, &field);
-      Add(Role::Unsubscribe, name, EventStubs<Stubs>::kUnsubscribe, &field);
+      Add(Role::Subscribe, name, EventStubs<Stubs>::kSubscribe, &target);
+      Add(Role::Unsubscribe, name, EventStubs<Stubs>::kUnsubscribe, &target);
     } else {
       ReadOnlyField(name, field);
-      if constexpr (Stubs::kAssignable) Add(Role::Setter, name, kSetter<Stubs>, &field);
+      if constexpr (Stubs::kAssignable) Add(Role::Setter, name, kSetter<Stubs>, &target);
     }
     return *this;
   }
   template <class Pointer>
   ClassBuilder& ReadOnlyField(const char* name, Pointer field) {
-    Add(Role::Getter, name, kGetter<FieldStubs<T, Pointer>>, &field);
+    const Stored<Pointer> target{field};
+    Add(Role::Getter, name, kGetter<FieldStubs<T, Pointer>>, &target);
     return *this;
   }
 
@@ -99,7 +101,7 @@ class ClassBuilder : MemberAdder {
   // `create` returns a shared_ptr, or a reference to an Object that the scene owns.
   template <class Function>
   ClassBuilder& Constructor(const char* parameters, Function create) {
-    const auto target = Plain(create);
+    const Stored<decltype(Plain(create))> target{Plain(create)};
     Add(Role::Constructor, parameters, CallOf<void, decltype(Plain(create))>::kConstruct, &target);
     return *this;
   }
@@ -139,7 +141,7 @@ class ClassBuilder : MemberAdder {
 
   template <class Self, class Function>
   ClassBuilder& AddCall(Role role, const char* declaration, Function function) {
-    const auto target = Plain(function);
+    const Stored<decltype(Plain(function))> target{Plain(function)};
     Add(role, declaration, CallOf<Self, decltype(Plain(function))>::kCall, &target);
     return *this;
   }

@@ -300,7 +300,7 @@ struct Crossing<ScriptObject> {
 // For a binding that looks at the value itself, or whose result has more than one type.
 template <>
 struct Crossing<Slot> : Crossing<ScriptObject> {
-  static const Slot& Take(const Slot& slot) { return slot; }
+  static Slot Take(const Slot& slot) { return slot; }
   static Slot Put(const Slot& slot) { return slot; }
 };
 

@@ -100,7 +100,8 @@ Slot PeerTable::Tie(HostReference reference, void* instance) {
                         .instance = runtime::NewWeakRoot(instance),
                         .table = this,
                         .identity = identity};
-  std::memcpy(static_cast<std::byte*>(instance) + peerOffset_, &peer, sizeof(void*));
+  const auto number = reinterpret_cast<std::int64_t>(peer);
+  std::memcpy(static_cast<std::byte*>(instance) + peerOffset_, &number, sizeof number);
   peers_[identity] = peer;
   return HostSlot(instance, peer);
 }

@@ -191,7 +191,7 @@ std::span<void*> ViewObjects(void* objects) { return Items<void*>(objects); }
 std::span<Slot> ViewSlots(void* slots) { return Items<Slot>(slots); }
 
 void StoreObject(void*& stored, void* object) {
-  mono_gc_wbarrier_generic_store(&stored, static_cast<MonoObject*>(object));
+  mono_gc_wbarrier_generic_store(static_cast<void*>(&stored), static_cast<MonoObject*>(object));
 }
 
 void StoreSlot(Slot& stored, const Slot& slot) {

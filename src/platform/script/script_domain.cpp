@@ -256,7 +256,8 @@ void ScriptDomain::ApplyRedirection(BoundMember& member) const {
   const std::string name = fmt::format("{}.{}", member.owner->name, member.name());
   for (const Redirection& redirection : redirections_) {
     if (redirection.method != name || *redirection.signature != *member.redirection) continue;
-    std::memcpy(member.target, &redirection.handler, sizeof redirection.handler);
+    std::memcpy(member.target, static_cast<const void*>(&redirection.handler),
+                sizeof redirection.handler);
     return;
   }
   member.stub = ThrowNotRedirected;

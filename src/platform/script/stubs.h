@@ -21,12 +21,18 @@ struct StubInfo {
   std::size_t targetSize;
 };
 
+// What BoundMember::target holds.
+template <class Target>
+struct Stored {
+  Target target;
+};
+
 template <class Target>
 Target TargetOf(const BoundMember& member) {
-  Target target;
-  static_assert(sizeof target <= sizeof member.target);
-  std::memcpy(&target, member.target, sizeof target);
-  return target;
+  Stored<Target> stored{};
+  static_assert(sizeof stored <= sizeof member.target);
+  std::memcpy(&stored, member.target, sizeof stored);
+  return stored.target;
 }
 
 // A lambda becomes a pointer to a function.
@@ -84,8 +90,9 @@ struct CallStub<Self, Function, Result, std::index_sequence<I...>, Args...> {
   }
 
   static constexpr StubInfo kCall{Call, kTypes<Result, Args...>, std::is_void_v<Self>,
-                                  sizeof(Function)};
-  static constexpr StubInfo kConstruct{Construct, kTypes<void, Args...>, false, sizeof(Function)};
+                                  sizeof(Stored<Function>)};
+  static constexpr StubInfo kConstruct{Construct, kTypes<void, Args...>, false,
+                                       sizeof(Stored<Function>)};
 };
 
 template <class Self, class Function, class Result, class... Args>
@@ -110,7 +117,7 @@ using CallOf = decltype(DeduceCall<Self, Function>(Function()));
 template <class Self, class Pointer>
 struct FieldStubs {
   static constexpr bool kStatic = std::is_pointer_v<Pointer>;
-  static constexpr std::size_t kTargetSize = sizeof(Pointer);
+  static constexpr std::size_t kTargetSize = sizeof(Stored<Pointer>);
 
   static auto& Reach(const BoundMember& member, Slot* slots) {
     if constexpr (kStatic) {
