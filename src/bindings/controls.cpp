@@ -92,6 +92,8 @@ SCRIPT_BINDINGS(Controls) {
       .Property("value", &PopupList::value, &PopupList::SetValue)
       .Property("index", &PopupList::index, &PopupList::Select)
       .Field("onChange", &PopupList::onChange)
+      .Via("WidgetEvent")
+      .Field("onSelect", &PopupList::onSelect)
       .Via("WidgetEvent");
 
   api.Class<ScrollBar, Button>("ScrollBar")

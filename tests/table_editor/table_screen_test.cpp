@@ -133,9 +133,6 @@ TEST_F(TableScreen, UntouchedLinksSurviveUnlessTheirRowIsKnownToBeGone) {
   const char* dangling = R"(one="8" many="1_8")";
   EXPECT_EQ(Resave(dangling), TableText({R"(one="" many="1")"}));
 
-  Choose(*Field<Tit2ObjClass>(0).v, "same", 1);
-  EXPECT_EQ(Field<Tit2ObjClass>(0).key, "2");
-
   WriteStore({kHero});
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "without the linked template";
   WriteStore({kHero, kItem});
@@ -145,6 +142,24 @@ TEST_F(TableScreen, UntouchedLinksSurviveUnlessTheirRowIsKnownToBeGone) {
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "with a damaged linked table";
   engine::RemovePath(Path("xml/Item.xml"));
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "without the linked table";
+}
+
+TEST_F(TableScreen, APickerTellsApartRowsThatLookAlike) {
+  WriteStore({kHero, kItem});
+  WriteTable("Item", {R"(id="1" name="same")", R"(id="2" name="same")", R"(id="3")"});
+  WriteTable("Hero", {R"(one="2")", R"(one="3")"});
+  const SetXML& table = OpenTable(0);
+
+  Click(*table.itemObjList.at(0));
+  EXPECT_EQ(Field<Tit2ObjClass>(0).v->index(), 2);
+  for (const int nth : {0, 1}) {
+    Choose(*Field<Tit2ObjClass>(0).v, "same", nth);
+    EXPECT_EQ(Field<Tit2ObjClass>(0).key, std::to_string(nth + 1));
+  }
+
+  Click(*table.itemObjList.at(1));
+  Choose(*Field<Tit2ObjClass>(0).v, "");
+  EXPECT_EQ(Field<Tit2ObjClass>(0).key, "") << "the link to a row without a name is removed";
 }
 
 }  // namespace

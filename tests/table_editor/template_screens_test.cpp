@@ -160,10 +160,12 @@ TEST_F(TemplateScreens, AChangeShowsWhatIsStoredAndKeepsUntouchedLinks) {
   Click(*form.typeSetBtn);
   Click(*form.typePanelOKBtn);
   EXPECT_TRUE(form.xmlTempVO.typeDic == (Categories{{"1", "a"}}));
-  Click(*form.titList.at(0)->changeBtn);
-  Choose(*form.newPanelBiaoName, "");
-  Click(*form.newPanelOKBtn);
-  EXPECT_EQ(form.xmlTempVO.titleList.at(0).biaoName, "");
+  for (size_t i = 0; i < 2; ++i) {
+    Click(*form.titList.at(i)->changeBtn);
+    Choose(*form.newPanelBiaoName, "");
+    Click(*form.newPanelOKBtn);
+    EXPECT_EQ(form.xmlTempVO.titleList.at(i).biaoName, "") << i;
+  }
 
   Click(*form.backBtn);
   EXPECT_TRUE(TxtMain::TEMPJSONLIST.at(0) == stored);

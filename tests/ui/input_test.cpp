@@ -170,8 +170,9 @@ class Menus : public WidgetTest {
 };
 
 TEST_F(Menus, AClickChoosesAndTellsEqualTextsApart) {
+  list->onSelect.Connect(*list, [this] { events.push_back(fmt::format("#{}", list->index())); });
   for (const int row : {1, 1, 3, 0}) Choose(row);
-  EXPECT_THAT(TakeEvents(), ElementsAre("1 甲", "3 甲", "0 "));
+  EXPECT_THAT(TakeEvents(), ElementsAre("1 甲", "#1", "#1", "#3", "0 ", "#0"));
   list->SetValue("丙");
   list->SetValue("丙");
   EXPECT_THAT(TakeEvents(), ElementsAre("-1 丙"));

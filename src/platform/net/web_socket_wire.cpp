@@ -127,8 +127,8 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
       : options_(std::move(options)), incoming_(options_.receiveBufferSize) {
     stream_.binary(true);
     stream_.auto_fragment(false);
-    stream_.read_message_max(
-        0);  // Messages are handed on in pieces; their receiver sets the limit.
+    // Messages are handed on in pieces; their receiver sets the limit.
+    stream_.read_message_max(0);
     stream_.write_buffer_bytes(options_.sendBufferSize);
     stream_.set_option(
         beast::websocket::stream_base::decorator([this](beast::websocket::request_type& request) {

@@ -51,9 +51,9 @@ int PopupList::index() const {
 void PopupList::Select(int index) {
   if (index < 0 || index >= std::ssize(items))
     throw Error("pop-up list \"{}\" has no item {}", object().path(), index);
-  const bool twin = items[index] == value_ && index != this->index();
   chosen_ = index;
-  twin ? onChange.Emit() : SetValue(items[index]);
+  SetValue(items[index]);
+  onSelect.Emit();
 }
 
 void PopupList::OnClick(const PointerEvent& event) {

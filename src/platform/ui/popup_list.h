@@ -24,8 +24,10 @@ class PopupList : public Button {
   /// What drops down: a panel that covers the screen, with a child "body" that holds a
   /// ScrollingList whose rows have a Sprite, a Label and a child "mark". See theme/popup_menu.
   std::shared_ptr<Template> menu;
-  /// After the value has changed, or the user has chosen another item with the same text.
+  /// After the value has changed.
   Signal<> onChange;
+  /// After every choice of an item, also of one whose text is the value already.
+  Signal<> onSelect;
 
   /// Any text; it need not be among the items.
   const std::string& value() const { return value_; }

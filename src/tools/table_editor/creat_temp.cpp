@@ -57,6 +57,10 @@ void CreatTemp::BindControls() {
   Bind(*typePanelCloseBtn, &CreatTemp::typePanelCloseBtnHandler);
   Bind(*typePanelOKBtn, &CreatTemp::typePanelOKBtnHandler);
   newPanelBiaoName->onChange.Connect(*this, [this] { YourFunction(); });
+  // A link to a deleted template shows as the empty entry, so choosing that changes no text.
+  newPanelBiaoName->onSelect.Connect(*this, [this] {
+    if (newPanelBiaoName->index() == 0) biaoNameStr.clear();
+  });
 
   for (const auto& [toggle, button] :
        {std::pair(isCreatType, typeSetBtn), std::pair(isCreatChildType, childTypeSetBtn)}) {

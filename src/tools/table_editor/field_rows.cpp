@@ -28,9 +28,13 @@ void LinkPicker::showPopup(std::vector<GLListVO> rows, Categories categories) {
   OfferCategories(*v_type, glTypeDic);
   YourFunction();
   v_type->onChange.Set(*this, [this] { YourFunction(); });
-  v->onChange.Set(*this, [this] {
-    if (v->index() >= 0) childYourFunction(offered_.at(v->index()));
-  });
+  // Not onChange: another row may have the name that is showing, or no name like the empty entry.
+  v->onSelect.Set(*this, [this] { childYourFunction(offered_.at(v->index())); });
+}
+
+void LinkPicker::SelectRow(const GLListVO& row) {
+  for (int i = 1; i < std::ssize(offered_); ++i)
+    if (*offered_[i] == row) return v->Select(i);
 }
 
 void LinkPicker::YourFunction() {
@@ -50,8 +54,9 @@ void LinkPicker::YourFunction() {
 
 void Tit2ObjClass::init(std::vector<GLListVO> rows, Categories categories, const GLListVO& linked) {
   key = linked.key;
-  v->SetValue(linked.showName);  // Before the callbacks exist: a name does not identify a row.
+  v->SetValue(linked.showName);
   showPopup(std::move(rows), std::move(categories));
+  if (!key.empty()) SelectRow(linked);
 }
 
 void Tit2ObjClass::childYourFunction(const GLListVO* chosen) {

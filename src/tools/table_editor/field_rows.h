@@ -48,6 +48,8 @@ class LinkPicker : public FieldRow {
 
  protected:
   void showPopup(std::vector<GLListVO> rows, Categories categories);
+  // Does nothing when the row is not on offer.
+  void SelectRow(const GLListVO& row);
   // Null for the empty entry.
   virtual void childYourFunction(const GLListVO* chosen) = 0;
 
