@@ -123,6 +123,12 @@ TEST_F(Masks, TwoAreasOfOneCameraKeepTheirOwnTargetsAndFollowTheirRecords) {
   Frame();
   EXPECT_EQ(Marks("_First"), "X.X.");
   EXPECT_EQ(Marks("_Second"), "..X.");
+
+  // The second area now gets the first one's texture, and must not show under both names.
+  feature<CustomAreaRenderFeature>().active = false;
+  Frame();
+  EXPECT_EQ(Marks("_First"), "not published");
+  EXPECT_EQ(Marks("_Second"), "..X.");
 }
 
 TEST_F(Masks, ThePlaneReflectionTakesANewRatioAtOnceButNewLayersOnlyWhenCreatedAgain) {

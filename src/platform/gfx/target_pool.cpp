@@ -35,7 +35,8 @@ std::shared_ptr<RenderTexture> TargetPool::Take(const TargetDescriptor& descript
   if (best == idle().end()) return std::make_shared<RenderTexture>(wanted);
 
   auto texture = std::move(best->texture);
-  if (best->purpose != purpose) ShaderGlobals::Forget(*texture);
+  // Even for the same purpose: several passes may share one, each with a global of its own.
+  ShaderGlobals::Forget(*texture);
   idle().erase(best);
   texture->filter = wanted.filter;
   texture->wrap = Wrap::Clamp;
