@@ -161,13 +161,16 @@ TEST_F(DeviceTest, ACommandThatCannotRunIsNamedAndSkipped) {
   cmd.EndScope();
   cmd.Blit(TargetId::Camera(), Texture2D::White());
   cmd.Blit(Texture2D::White(), TargetId::Camera(), *green, 1);
+  const auto unsettable = Writing("vec4(_Places[1], 1)", "uniform vec3 _Places[2];");
+  unsettable->Set("_Places", std::vector<Vec4>(2, Vec4(1)));
+  cmd.Blit(Texture2D::White(), TargetId::Camera(), *unsettable);
   cmd.DrawMesh(quad, Mat4(1), *green, {.range = {3, 6}});
   cmd.DrawMesh(std::make_shared<Mesh>(std::vector<Vertex>(2), std::vector{0U, 1U, 2U}), Mat4(1),
                *green);
   EXPECT_THAT(Blitted(*green), IsColor(kGreen));
   EXPECT_THAT(LoggedErrors(),
               ElementsAre(HasSubstr("Test buffer / Inner: blit Missing -> camera"),
-                          HasSubstr("only a render texture"), HasSubstr("has no pass 1"),
+                          HasSubstr("only a render texture"), HasSubstr("has no pass 1"), HasSubstr("_Places is an array"),
                           HasSubstr("outside a mesh of 6"), HasSubstr("has the index 2")));
 }
 

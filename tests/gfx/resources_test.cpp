@@ -39,6 +39,16 @@ TEST(Image, WhatDoesNotDecodeIsAnErrorWithTheName) {
   EXPECT_THROW(Image(2, 2).Crop(1, 0, 2, 1), Error);
 }
 
+TEST(Image, AnOversizedPictureIsRefusedByItsHeaderAlone) {
+  using namespace std::string_view_literals;
+  for (const std::string_view header :
+       {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\xEA\x60\0\0\xC3\x50"sv,
+        "\xFF\xD8\xFF\xC4\0\4..\xFF\xC2\0\x11\x08\xC3\x50\xEA\x60"sv}) {
+    EXPECT_THAT([&] { Image::Decode(AsBytes(header), "huge"); },
+                ThrowsMessage<Error>(HasSubstr("huge: a picture cannot be 60000 x 50000")));
+  }
+}
+
 TEST(Texture2D, PixelsOutsideFollowTheWrapMode) {
   Texture2D texture(3, 1);
   for (std::uint8_t x = 0; x < 3; ++x) texture.EditImage().At(x, 0).r = x;

@@ -24,6 +24,28 @@ bool IsValidSize(int width, int height) {
   return std::min(width, height) >= 1 && std::max(width, height) <= Window::kMaxSide;
 }
 
+// Zero when the bytes end first.
+int BigEndian(ByteView bytes, std::size_t at, std::size_t length) {
+  if (at + length > bytes.size()) return 0;
+  std::int64_t number = 0;
+  for (const std::uint8_t byte : bytes.subspan(at, length)) number = number << 8 | byte;
+  return static_cast<int>(std::min<std::int64_t>(number, INT_MAX));
+}
+
+// The width and height in the header of a PNG or JPEG file; zeros when there is no such header.
+std::pair<int, int> DeclaredSize(ByteView bytes) {
+  if (AsText(bytes).starts_with("\x89PNG"))
+    return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+  if (!AsText(bytes).starts_with("\xFF\xD8")) return {};
+  // A segment is a marker and a length. Those of C0 to CF that are no tables describe the frame.
+  for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const int marker = BigEndian(bytes, at + 1, 1);
+    if (marker >> 4 == 0xC && marker != 0xC4 && marker != 0xCC)
+      return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+  }
+  return {};
+}
+
 // The row of a surface, which runs from the top, that holds row `y` of an image.
 void* RowOf(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
@@ -62,6 +84,10 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
 Image Image::Decode(ByteView bytes, std::string_view name) {
   if (bytes.empty() || bytes.size() > INT_MAX)
     throw Error("{}: {} bytes are no picture", name, bytes.size());
+  // The decoders fill the whole surface before they read a pixel, so a few damaged bytes could
+  // cost gigabytes.
+  if (const auto [width, height] = DeclaredSize(bytes); std::max(width, height) > Window::kMaxSide)
+    throw Error("{}: a picture cannot be {} x {} pixels", name, width, height);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface loaded(LoadSurface(stream), SDL_FreeSurface);
   SDL_RWclose(stream);

@@ -160,6 +160,8 @@ void Program::BindTexture(const Uniform& uniform, const DrawInputs& inputs) {
 
 void Program::Send(Uniform& uniform, const ShaderValue& value) {
   if (value == uniform.sent) return;
+  if (uniform.count > 1 && uniform.type != GL_FLOAT && uniform.type != GL_FLOAT_VEC4)
+    throw Error("the uniform {} is an array of neither float nor vec4", uniform.id.name());
   uniform.sent = value;
   const GLint at = uniform.location;
   const Vec4 vector = value.AsVector();
