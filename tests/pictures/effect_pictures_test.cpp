@@ -6,6 +6,8 @@
 
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/files.h"
+#include "platform/pipeline/camera.h"
+#include "platform/pipeline/render_pipeline.h"
 #include "platform/scene/scene.h"
 #include "tests/support/drawing/drawing_test.h"
 
@@ -67,7 +69,31 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
-class EffectPicture : public test::DrawingTest, public testing::WithParamInterface<std::string> {
+// The scenes whose subject is drawn by a renderer feature: all but the stages, the scripts' scenes
+// and the colour look-up, which is the pipeline's own.
+std::vector<std::string> FeatureSceneNames() {
+  std::vector<std::string> names = SceneNames();
+  for (const char* name : {"plain-map", "plain-combat", "animators", "curves", "ink-brush",
+                           "rain-drops", "shake", "small-scripts", "color-lookup"})
+    std::erase(names, name);
+  return names;
+}
+
+std::string CaseName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+// Makes the software driver filter in floats. Its 8-bit shortcut rounds differently from one CPU to
+// the next, and blurs add that up. It is a base so that it runs before the window opens.
+struct FloatFiltering {
+  FloatFiltering() { ::setenv("GALLIVM_PERF", "no_aos_sampling", 1); }
+};
+
+class EffectPicture : FloatFiltering,
+                      public test::DrawingTest,
+                      public testing::WithParamInterface<std::string> {
  protected:
   EffectPicture() : DrawingTest(kWidth * kOversampling, kHeight * kOversampling) {}
 };
@@ -94,12 +120,26 @@ TEST_P(EffectPicture, MatchesItsReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EffectPicture, testing::ValuesIn(SceneNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, EffectPicture, testing::ValuesIn(SceneNames()), CaseName);
+
+using WithoutFeatures = EffectPicture;
+
+// A scene that moves the camera or adds objects differs from its stage whether or not its effect
+// works. So the reference must also fail for the same scene with nothing but the features missing.
+TEST_P(WithoutFeatures, FailsItsReference) {
+  Scene::LoadNow("effects/" + GetParam());
+  for (Camera* camera : Camera::All()) camera->rendererData = nullptr;
+  // Only the last frame is looked at, so the others are drawn small.
+  const auto bare = std::make_shared<PipelineAsset>();
+  RenderPipeline::SetAsset(bare);
+  bare->renderScale = 0.1F;
+  test::RunFrames(kFrames - 1);
+  bare->renderScale = 1;
+  test::RunFrames();
+  EXPECT_FALSE(Match(Reduced(Device::Screenshot()), Reference(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WithoutFeatures, testing::ValuesIn(FeatureSceneNames()), CaseName);
 
 }  // namespace
 }  // namespace engine

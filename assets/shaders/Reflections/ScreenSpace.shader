@@ -35,10 +35,13 @@ vec3 Refined(vec3 before, vec3 after) {
 
 void main() {
   outColor = vec4(0.0, 0.0, 0.0, 1.0);
-  vec3 encoded = texture(_CustomCameraNormalsTexture, vUv).rgb;
+  // The middle of a half-size pixel is a corner of four depth texels, where rounding would choose.
+  vec2 texel = TexelSize(_SceneDepth);
+  vec2 start = (floor(vUv / texel + 0.25) + 0.5) * texel;
+  vec3 encoded = texture(_CustomCameraNormalsTexture, start).rgb;
   if (encoded == vec3(0.0)) return;
   vec3 normal = normalize(encoded * 2.0 - 1.0);
-  vec3 point = ScenePosition(vUv) + 0.03 * normal;
+  vec3 point = ScenePosition(start) + 0.03 * normal;
   // Far away a pixel covers more ground than a step, and a surface would meet itself.
   if (distance(point, _InverseView[3].xyz) > 120.0 * _StepLen) return;
   vec3 stride = reflect(normalize(point - _InverseView[3].xyz), normal) * _StepLen;
