@@ -170,8 +170,9 @@ TEST_F(DeviceTest, ACommandThatCannotRunIsNamedAndSkipped) {
   EXPECT_THAT(Blitted(*green), IsColor(kGreen));
   EXPECT_THAT(LoggedErrors(),
               ElementsAre(HasSubstr("Test buffer / Inner: blit Missing -> camera"),
-                          HasSubstr("only a render texture"), HasSubstr("has no pass 1"), HasSubstr("_Places is an array"),
-                          HasSubstr("outside a mesh of 6"), HasSubstr("has the index 2")));
+                          HasSubstr("only a render texture"), HasSubstr("has no pass 1"),
+                          HasSubstr("_Places is an array"), HasSubstr("outside a mesh of 6"),
+                          HasSubstr("has the index 2")));
 }
 
 TEST_F(DeviceTest, DepthAndCullingLimitMeshes) {
