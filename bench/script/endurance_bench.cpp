@@ -11,6 +11,7 @@
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/application.h"
 #include "platform/gfx/device.h"
+#include "platform/pipeline/camera.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
@@ -24,7 +25,7 @@ using namespace engine;
 namespace {
 
 // Until then the caches and the collector's heap grow to their working sizes.
-constexpr int kWarmUpFrames = 4'000;
+constexpr int kWarmUpFrames = 20'000;
 constexpr int kFrames = 20'000;
 constexpr char kToken[] = "secret-login-token";
 
@@ -71,6 +72,14 @@ void StartSampleGame(const sample::GameServer& server) {
   RunUntilConnected();
 }
 
+// A picture reaches the GPU when it is first seen, and there is a mesh for each batch in view.
+void ShowWholeMapOnce() {
+  Camera& camera = Scene::Require("obj_mapCamera").RequireComponent<Camera>();
+  const float size = std::exchange(camera.orthographicSize, 40);
+  Loop::RunFrame();
+  camera.orthographicSize = size;
+}
+
 // Every 2,000 frames the switches have been through all their combinations and are as they began.
 void Play(int frames) {
   const std::vector toggles = Scene::Require("Hud").GetComponentsInTree<Toggle>();
@@ -97,13 +106,14 @@ BENCH(Endurance) {
   const sample::GameServer server;
   StartSampleGame(server);
 
+  ShowWholeMapOnce();
   Play(kWarmUpFrames);
   const double megabytes = ResidentMegabytes();
   const double descriptors = OpenDescriptors();
   const std::int64_t glObjects = Device::stats().glObjectsAlive;
   Play(kFrames);
 
-  bench::AtMost("MB of growth in 20,000 frames of the sample", ResidentMegabytes() - megabytes, 5);
+  bench::AtMost("MB of growth in 20,000 frames of the sample", ResidentMegabytes() - megabytes, 1);
   bench::AtMost("more GL objects", static_cast<double>(Device::stats().glObjectsAlive - glObjects),
                 0);
   bench::AtMost("more file descriptors", OpenDescriptors() - descriptors, 0);
