@@ -42,6 +42,10 @@ void SetDescribedField(Object& self, std::string_view name, const Slot& value) {
 Json CallDescribedMethod(Object& self, std::string_view name, const Slot& arguments) {
   const MethodInfo* method = self.Type().FindMethod(name);
   if (!method) throw Error("{} has no method \"{}\"", self.Type().name(), name);
+  return method->Call(&self, DescribedArguments(arguments));
+}
+
+Json::Items DescribedArguments(const Slot& arguments) {
   const Json list = script::ToJson(arguments, script::VectorForm::List);
-  return list.IsNull() ? method->Call(&self) : method->Call(&self, list.items());
+  return list.IsNull() ? Json::Items() : list.items();
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/base/json.h"
 #include "platform/script/crossing.h"
 
 engine::script::Slot GetDescribedField(engine::Object& self, const engine::ScriptType&,
@@ -13,3 +14,5 @@ void SetDescribedField(engine::Object& self, std::string_view name,
 // `arguments` is an array or a list, or null for none.
 engine::Json CallDescribedMethod(engine::Object& self, std::string_view name,
                                  const engine::script::Slot& arguments);
+// A list of the game's values, or null for none, as a described method takes them.
+engine::Json::Items DescribedArguments(const engine::script::Slot& arguments);

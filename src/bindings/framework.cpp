@@ -1,4 +1,5 @@
 // Configuration, resources, the WebSocket client, the Android bridge and the file helpers.
+#include "bindings/described_members.h"
 #include "framework/android/android_utils.h"
 #include "framework/data_manager.h"
 #include "framework/game_web_socket.h"
@@ -18,8 +19,18 @@ std::shared_ptr<Asset> Load(ResLoader& self, const ScriptType& type, const std::
 
 std::string ReadFile(const std::string& filePath) { return QuillTool::ReadFile(filePath); }
 
+std::optional<Bytes> GetUrlFileNow(const std::string& url) { return QuillTool::GetUrlFile(url); }
+
 FrameTask GetUrlFile(std::string url, QuillTool::BytesAction action) {
   return QuillTool::GetUrlFile(std::move(url), std::move(action));
+}
+
+// The class goes by its name, since it need not be a bound one.
+Json InvokeStatic(std::string_view className, std::string_view method,
+                  const script::Slot& parameters) {
+  const TypeInfo* type = TypeInfo::Find(className);
+  if (!type) throw Error("the host has no class \"{}\"", className);
+  return QuillTool::InvokeNonPublicStaticMethod(*type, method, DescribedArguments(parameters));
 }
 
 }  // namespace
@@ -118,11 +129,20 @@ SCRIPT_BINDINGS(Framework) {
       .Static("GetCid", AndroidUtils::GetCid)
       .Static("ExitGame", AndroidUtils::ExitGame);
 
+  api.Enum<Encoding>("TextEncoding", {{"Utf8", Encoding::Utf8},
+                                      {"Utf16Le", Encoding::Utf16Le},
+                                      {"Utf16Be", Encoding::Utf16Be},
+                                      {"Utf32Le", Encoding::Utf32Le},
+                                      {"Utf32Be", Encoding::Utf32Be}});
   api.StaticClass("QuillTool")
+      .Static("InvokeNonPublicStaticMethod(className, method, parameters = null)", InvokeStatic)
+      .Static("GetUrlFile(url)", GetUrlFileNow)
       .Static("GetUrlFile(url, action)", GetUrlFile)
       .Static("DownLoadFile(url, fileName, endAction, loadingAction)", QuillTool::DownLoadFile)
       .AnyThread()
       .Static("ReadFile(filePath)", ReadFile)
+      .Static("ReadFile(filePath, encoding)", QuillTool::ReadFileUTF8)
+      .Static("ReadFileUTF8(filePath, encoding)", QuillTool::ReadFileUTF8)
       .Static("WriteFile(value, filePath)", QuillTool::WriteFile)
       .Static("GetLocalFileMD5(filename)", QuillTool::GetLocalFileMD5)
       .Static("CopyAllFile(sources, dest)", QuillTool::CopyAllFile);

@@ -38,14 +38,18 @@ void CommonObjectPool::CreatePool(const std::string& key, Transform*, Vec3 pos, 
 SceneObject& CommonObjectPool::Get(const std::string& key, Transform* parent, Vec3 pos,
                                    bool active) {
   Queue* queue = FindQueue(key);
-  const bool wasParked = queue && !queue->empty();
-  SceneObject* object = wasParked ? TakeOldest(*queue) : nullptr;
-  if (wasParked && !object) LogError("对象池错误");
-  Log("对象池取{}：{}", wasParked ? 1 : 2, key);
-
-  if (object) {
-    object->SetParent(parent ? &parent->object() : nullptr);
+  SceneObject* object = nullptr;
+  if (queue && !queue->empty()) {
+    object = TakeOldest(*queue);
+    if (object) {
+      object->SetParent(parent ? &parent->object() : nullptr);
+    } else {
+      LogError("对象池错误");
+      object = &CreateAt(key, parent, pos);
+    }
+    Log("对象池取1：{}", key);
   } else {
+    Log("对象池取2：{}", key);
     object = &CreateAt(key, parent, pos);
   }
   object->transform().SetLocalPosition(pos);

@@ -165,4 +165,18 @@ TEST_F(Forwarding, TheGameLoadsResourcesAndWaitsForTheHostsTasks) {
   EXPECT_EQ(Said(), "True|True|True|done");
 }
 
+TEST_F(Forwarding, TheGameUsesTheFileAndWebHelpers) {
+  Play(R"(
+      static void init(SceneObject host) {
+        string path = Application.persistentDataPath + "/wide.txt";
+        System.IO.File.WriteAllBytes(path, System.Text.Encoding.Unicode.GetBytes("门"));
+        Say(QuillTool.ReadFile(path, TextEncoding.Utf16Le));
+        Say(QuillTool.GetUrlFile(DataManager.PrepareUrl).Length > 0);
+        Say(QuillTool.GetUrlFile("nowhere") == null);
+        Say(QuillTool.InvokeNonPublicStaticMethod("Main", "Absent", new[] {1}) == null);
+      })");
+  EXPECT_EQ(CountLogged("Main not found method : Absent"), 1);
+  EXPECT_EQ(Said(), "门|True|True|True");
+}
+
 }  // namespace
