@@ -1,6 +1,7 @@
 #include <map>
 
 #include "platform/base/describe.h"
+#include "platform/base/text_map.h"
 #include "tests/support/test_support.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct Reply {
   ENGINE_RECORD(Reply)
   int code = -1;
   std::vector<Entry> data;
-  OrderedMap<int> counts;
+  TextMap<int> counts;
   std::optional<std::string> note;
   Mode mode = Mode::Off;
   Color tint;

@@ -26,7 +26,6 @@ TEST(Text, NumbersAreWholeTextsWithinRange) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   EXPECT_EQ(ParseInt("-2147483648"), INT32_MIN);
   for (const char* text : {"", "2147483648", "1x", "+-1", "1.0"}) EXPECT_FALSE(ParseInt(text));
-  for (const char* text : {"nan", "inf", "1e99"}) EXPECT_FALSE(ParseFloat(text));
 }
 
 }  // namespace

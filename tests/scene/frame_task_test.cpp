@@ -81,6 +81,25 @@ TEST(FrameTask, ThatDestroysItsOwnerRunsOnToItsNextWait) {
   EXPECT_EQ(test::LogLines(), Lines{"still a"});
 }
 
+TEST(FrameTask, EndsWhenItsConditionDestroysTheOwnerOrThrows) {
+  const auto await = [](std::function<void()> action) -> FrameTask {
+    const std::uint64_t start = Clock::frameCount();
+    co_await Until([&] {
+      if (Clock::frameCount() == start) return false;
+      action();
+      return true;
+    });
+    Log("not reached");
+  };
+  Probe& doomed = Probe::Make("a");
+  const TaskHandle destroying = doomed.StartTask(await([&] { doomed.object().DestroyNow(); }));
+  const TaskHandle throwing = Probe::Make("b").StartTask(await([] { throw Error("broken"); }));
+  RunFrames(2);
+  EXPECT_TRUE(destroying.done());
+  EXPECT_TRUE(throwing.done());
+  EXPECT_EQ(test::LogLines(), Lines{"broken"});
+}
+
 TEST(Invoke, CallsByNameAfterTheDelayEvenWhenInactive) {
   Probe& probe = Probe::Make("a");
   probe.Invoke("Ring", 1);

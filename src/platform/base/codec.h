@@ -7,7 +7,7 @@
 //   Color                              [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa"
 //   records                            an object by field name
 //   vector, array, optional            a list; null is empty
-//   maps by text, OrderedMap           an object; null is empty
+//   maps by text, TextMap              an object; null is empty
 //   Handle<T>                          the path of a scene object, or null
 //   shared_ptr<T>                      the path of an asset, an asset written in place, or null
 //
@@ -26,10 +26,6 @@
 #include "platform/base/type_info.h"
 
 namespace engine {
-
-// The members of a JSON object, in their order.
-template <class T>
-using OrderedMap = std::vector<std::pair<std::string, T>>;
 
 template <class T>
 struct Codec;
@@ -55,27 +51,6 @@ Json WriteItems(const Range& range) {
   }
   return Json::Array(std::move(items));
 }
-
-// What maps and ordered maps have in common.
-template <class Map, class Value>
-struct MapCodec {
-  static void Read(Map& map, const Json& json, const ReadContext& context) {
-    map.clear();
-    ReadMembers(json, [&](const std::string& key, const Json& member) {
-      Value value{};
-      Codec<Value>::Read(value, member, context);
-      map.insert(map.end(), {key, std::move(value)});
-    });
-  }
-  static Json Write(const Map& map) {
-    Json::Members members;
-    for (const auto& [key, value] : map) members.emplace_back(key, Codec<Value>::Write(value));
-    return Json::Object(std::move(members));
-  }
-  static void Repoint(Map& map, const CloneMap& copies) {
-    for (auto& entry : map) engine::Repoint(entry.second, copies);
-  }
-};
 
 }  // namespace codec_detail
 
@@ -184,12 +159,26 @@ struct Codec<std::optional<T>> {
   }
 };
 
-template <class T>
-struct Codec<OrderedMap<T>> : codec_detail::MapCodec<OrderedMap<T>, T> {};
-
 template <class Map>
 requires std::same_as<typename Map::key_type, std::string>
-struct Codec<Map> : codec_detail::MapCodec<Map, typename Map::mapped_type> {
+struct Codec<Map> {
+  using Value = typename Map::mapped_type;
+  static void Read(Map& map, const Json& json, const ReadContext& context) {
+    map.clear();
+    codec_detail::ReadMembers(json, [&](const std::string& key, const Json& member) {
+      Value value{};
+      Codec<Value>::Read(value, member, context);
+      map.insert(map.end(), {key, std::move(value)});
+    });
+  }
+  static Json Write(const Map& map) {
+    Json::Members members;
+    for (const auto& [key, value] : map) members.emplace_back(key, Codec<Value>::Write(value));
+    return Json::Object(std::move(members));
+  }
+  static void Repoint(Map& map, const CloneMap& copies) {
+    for (auto& entry : map) engine::Repoint(entry.second, copies);
+  }
 };
 
 // References are read but not written: only scene and asset files hold them.

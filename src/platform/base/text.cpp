@@ -1,7 +1,6 @@
 #include "platform/base/text.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "platform/base/utf16.h"
 
@@ -111,11 +110,6 @@ std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(tex
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
   return ParseNumber<std::int64_t>(text);
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-  const std::optional<float> value = ParseNumber<float>(text);
-  return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -24,7 +24,6 @@ std::string ToHex(ByteView bytes);
 // for a number out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
-std::optional<float> ParseFloat(std::string_view text);
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 

@@ -29,6 +29,22 @@ void RunningTask::Resume() {
   if (stopping_ || !next_) Stop();
 }
 
+// The condition lives in the task's frame and may stop the task, so it counts as running.
+void RunningTask::ResumeIfDue(TaskMoment now) {
+  if (!wait_) return;
+  bool due = false;
+  running_ = true;
+  try {
+    due = wait_->IsOver(now);
+  } catch (const std::exception& error) {
+    LogError(error.what());
+    stopping_ = true;
+  }
+  running_ = false;
+  if (stopping_) return Stop();
+  if (due) Resume();
+}
+
 void RunningTask::ContinueWith(std::coroutine_handle<> next, const Wait* after) {
   next_ = next;
   wait_ = after;
@@ -43,30 +59,30 @@ void TaskHandle::Stop() const {
   if (const auto task = task_.lock()) task->Stop();
 }
 
-Wait::Wait(Moment moment, std::uint64_t firstFrame, std::function<bool()> condition)
+Wait::Wait(TaskMoment moment, std::uint64_t firstFrame, std::function<bool()> condition)
     : moment_(moment), firstFrame_(firstFrame), condition_(std::move(condition)) {}
 
 Wait::~Wait() = default;
 
-bool Wait::IsOver(Moment now) const {
+bool Wait::IsOver(TaskMoment now) const {
   return now == moment_ && Clock::frameCount() >= firstFrame_ && (!condition_ || condition_());
 }
 
-bool Wait::await_ready() const { return IsOver(Moment::AfterUpdate); }
+bool Wait::await_ready() const { return IsOver(TaskMoment::AfterUpdate); }
 
-Wait NextFrame() { return {Wait::Moment::AfterUpdate, Clock::frameCount() + 1}; }
-Wait EndOfFrame() { return {Wait::Moment::EndOfFrame, 0}; }
-Wait PhysicsStep() { return {Wait::Moment::AfterPhysicsStep, 0}; }
+Wait NextFrame() { return {TaskMoment::AfterUpdate, Clock::frameCount() + 1}; }
+Wait EndOfFrame() { return {TaskMoment::EndOfFrame, 0}; }
+Wait PhysicsStep() { return {TaskMoment::AfterPhysicsStep, 0}; }
 
 Wait Seconds(double seconds) {
   // Thirty steps of 0.1 s must count as 3 s, whichever way their sum was rounded.
   constexpr double kRounding = 1e-6;
-  return {Wait::Moment::AfterUpdate, Clock::frameCount() + 1,
+  return {TaskMoment::AfterUpdate, Clock::frameCount() + 1,
           [end = Clock::time() + seconds - kRounding] { return Clock::time() >= end; }};
 }
 
 Wait Until(std::function<bool()> condition) {
-  return {Wait::Moment::AfterUpdate, 0, std::move(condition)};
+  return {TaskMoment::AfterUpdate, 0, std::move(condition)};
 }
 
 Wait Until(TaskHandle finished) {
@@ -74,7 +90,7 @@ Wait Until(TaskHandle finished) {
 }
 
 Wait FrameBudget() {
-  return {Wait::Moment::AfterUpdate, TaskScheduler::HasBudget() ? 0 : Clock::frameCount() + 1};
+  return {TaskMoment::AfterUpdate, TaskScheduler::HasBudget() ? 0 : Clock::frameCount() + 1};
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ namespace engine {
 
 class Wait;
 
+// The points in a frame at which tasks are resumed.
+enum class TaskMoment { AfterUpdate, AfterPhysicsStep, EndOfFrame };
+
 // A started task, together with the tasks that it is awaiting.
 class RunningTask {
  public:
@@ -35,8 +38,8 @@ class RunningTask {
   void Stop();
 
   // For the scheduler and the awaitables.
-  const Wait* wait() const { return wait_; }
   void Resume();
+  void ResumeIfDue(TaskMoment now);
   void ContinueWith(std::coroutine_handle<> next, const Wait* after = nullptr);
 
  private:
@@ -145,13 +148,11 @@ class TaskHandle {
 // What a task can wait for; made by the functions below.
 class [[nodiscard]] Wait {
  public:
-  enum class Moment { AfterUpdate, AfterPhysicsStep, EndOfFrame };
-
   // Over at the first such moment, from that frame on, at which the condition holds.
-  Wait(Moment moment, std::uint64_t firstFrame, std::function<bool()> condition = {});
+  Wait(TaskMoment moment, std::uint64_t firstFrame, std::function<bool()> condition = {});
   ~Wait();
 
-  bool IsOver(Moment now) const;
+  bool IsOver(TaskMoment now) const;
 
   bool await_ready() const;
   template <class Promise>
@@ -161,7 +162,7 @@ class [[nodiscard]] Wait {
   void await_resume() const {}
 
  private:
-  Moment moment_;
+  TaskMoment moment_;
   std::uint64_t firstFrame_;
   std::function<bool()> condition_;
 };

@@ -34,7 +34,7 @@ void RunPhysicsSteps() {
   for (; physicsBacklog >= Clock::kPhysicsStep; physicsBacklog -= Clock::kPhysicsStep) {
     FrameEvents::Send(FrameEvents::kPhysicsStep);
     RunSystems(Phase::Physics);
-    TaskScheduler::ResumeAt(Wait::Moment::AfterPhysicsStep);
+    TaskScheduler::ResumeAt(TaskMoment::AfterPhysicsStep);
   }
 }
 
@@ -60,14 +60,14 @@ void Loop::RunFrame() {
   RunPhysicsSteps();
 
   FrameEvents::Send(FrameEvents::kUpdate);
-  TaskScheduler::ResumeAt(Wait::Moment::AfterUpdate);
+  TaskScheduler::ResumeAt(TaskMoment::AfterUpdate);
   RunSystems(Phase::Animation);
   FrameEvents::Send(FrameEvents::kLateUpdate);
   Destruction::RunDeferred();
 
   RunSystems(Phase::Layout);
   RunSystems(Phase::Render);
-  TaskScheduler::ResumeAt(Wait::Moment::EndOfFrame);
+  TaskScheduler::ResumeAt(TaskMoment::EndOfFrame);
   RunSystems(Phase::Present);
 
   Destruction::RunDeferred();

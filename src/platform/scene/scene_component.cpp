@@ -58,8 +58,6 @@ void SceneComponent::Invoke(const std::string& method, float seconds) {
   if (!ending_) Run(CallLater(this, described, seconds), invokes_);
 }
 
-void SceneComponent::CancelInvokes() { StopAll(invokes_); }
-
 void SceneComponent::WatchSubtree() { object_->AddWatcher(*this); }
 
 void SceneComponent::Destroy() { Destruction::Defer(*this); }
@@ -103,7 +101,7 @@ void SceneComponent::UpdateRunning() {
 void SceneComponent::Finish() {
   if (std::exchange(finished_, true)) return;
   StopAllTasks();
-  CancelInvokes();
+  StopAll(invokes_);
   if (stage_ != Stage::New) Guarded([this] { OnDestroy(); });
 }
 

@@ -40,7 +40,6 @@ class SceneComponent : public Object {
 
   // Calls a described method without arguments after a delay, also if the object is inactive then.
   void Invoke(const std::string& method, float seconds);
-  void CancelInvokes();
 
   // At the end of this frame's update, or at once. The object stays.
   void Destroy();

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/base/log.h"
-
 namespace engine::TaskScheduler {
 namespace {
 
@@ -15,15 +13,6 @@ std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::no
 std::vector<std::shared_ptr<RunningTask>>& Tasks() {
   static auto& tasks = *new std::vector<std::shared_ptr<RunningTask>>;
   return tasks;
-}
-
-void ResumeIfDue(RunningTask& task, Wait::Moment moment) {
-  try {
-    if (task.wait() && task.wait()->IsOver(moment)) task.Resume();
-  } catch (const std::exception& error) {  // from the wait's condition
-    LogError(error.what());
-    task.Stop();
-  }
 }
 
 }  // namespace
@@ -37,10 +26,10 @@ void BeginFrame() {
   std::erase_if(Tasks(), [](const auto& task) { return task->done(); });
 }
 
-void ResumeAt(Wait::Moment moment) {
+void ResumeAt(TaskMoment moment) {
   // Tasks started meanwhile are appended, and have had their turn.
   const std::size_t count = Tasks().size();
-  for (std::size_t i = 0; i < count; ++i) ResumeIfDue(*Tasks()[i], moment);
+  for (std::size_t i = 0; i < count; ++i) Tasks()[i]->ResumeIfDue(moment);
 }
 
 bool HasBudget() { return std::chrono::steady_clock::now() - frameStart < kBudget; }

@@ -10,7 +10,7 @@ namespace engine::TaskScheduler {
 std::shared_ptr<RunningTask> Add(FrameTask task);
 
 void BeginFrame();
-void ResumeAt(Wait::Moment moment);
+void ResumeAt(TaskMoment moment);
 bool HasBudget();
 
 }  // namespace engine::TaskScheduler

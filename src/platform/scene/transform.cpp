@@ -66,7 +66,8 @@ void Transform::SetWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 const Mat4& Transform::localToWorld() const {
   static std::uint64_t lastVersion = 0;
   const Transform* above = parent();
-  const std::uint64_t parentVersion = above ? above->worldVersion() : 0;
+  if (above) above->localToWorld();
+  const std::uint64_t parentVersion = above ? above->version_ : 0;
   if (stale_ || parentVersion != parentVersion_) {
     world_ = above ? above->world_ * localToParent() : localToParent();
     version_ = ++lastVersion;
@@ -80,11 +81,6 @@ Mat4 Transform::worldToLocal() const {
   const Mat4 fromParent = Compose(Vec3(0), kNoRotation, Reciprocal(scale_)) *
                           Compose(Inverse(rotation_) * -position_, Inverse(rotation_), Vec3(1));
   return parent() ? fromParent * parent()->worldToLocal() : fromParent;
-}
-
-std::uint64_t Transform::worldVersion() const {
-  localToWorld();
-  return version_;
 }
 
 void Transform::Changed() {

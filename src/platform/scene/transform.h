@@ -45,9 +45,6 @@ class Transform final : public SceneComponent {
   Vec3 ToWorld(Vec3 localPoint) const { return localToWorld() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const { return worldToLocal() * Vec4(worldPoint, 1); }
 
-  // Differs from every earlier value once localToWorld has changed.
-  std::uint64_t worldVersion() const;
-
  private:
   friend class SceneObject;
 
@@ -60,7 +57,7 @@ class Transform final : public SceneComponent {
   Vec3 scale_{1};
 
   mutable Mat4 world_{1};
-  mutable std::uint64_t version_ = 0;
+  mutable std::uint64_t version_ = 0;  // never seen before, each time world_ changes
   mutable std::uint64_t parentVersion_ = 0;
   mutable bool stale_ = true;
 };
