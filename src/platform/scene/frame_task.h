@@ -73,7 +73,8 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
   void return_value(T value) { result.emplace(std::move(value)); }
-  T TakeResult() { return std::move(result.value()); }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a task without a result has thrown.
+  T TakeResult() { return std::move(*result); }
 
   std::optional<T> result;
 };
