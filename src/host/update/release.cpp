@@ -36,8 +36,7 @@ void Release::WriteApplicationPackage(const std::string& path, const std::string
   Manifest manifest{.Version = version};
   const auto addListed = [&](const std::string& name, const Bytes& content) {
     package.Add(root + name, content);
-    manifest.Assets.push_back(
-        {"/" + name, {FileNameOf(name), "/" + name, Md5(content), std::ssize(content)}});
+    manifest.Assets["/" + name] = {FileNameOf(name), "/" + name, Md5(content), std::ssize(content)};
   };
   for (const auto& [name, content] : files) addListed(name, content);
   addListed(HotLoadManager::versionName, VersionFile(*this));

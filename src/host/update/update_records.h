@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/base/json.h"
 #include "platform/base/object.h"
+#include "platform/base/text_map.h"
 
 namespace QuillFramework {
 
@@ -39,7 +39,7 @@ struct Manifest {
   int GetThirdVersion() const;
 
   // By path below the packed resource folder, each with a leading "/", in the file's order.
-  std::vector<std::pair<std::string, ABData>> Assets;
+  engine::TextMap<ABData> Assets;
   std::string Version = "0.0.0";
   std::string PackageUrl;
 };
