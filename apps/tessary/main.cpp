@@ -45,8 +45,8 @@ void Configure(const Options& options) {
   CreateFolder(options.data);
   Application::platform = options.platform;
   Application::identifier = "com.tessary.kelo";
-  Application::persistentDataPath = std::filesystem::canonical(options.data);
-  Application::dataPath = InstallFolder() + "/sample/data";
+  Application::persistentFolder = std::filesystem::canonical(options.data);
+  Application::programDataFolder = InstallFolder() + "/sample/data";
   Application::packagePath = std::filesystem::absolute(options.package);
   JavaBridge::Install(std::make_unique<DesktopJava>(
       QuillFramework::DesktopActivityMethods(settings.channel.Dump()), RestartProcess));

@@ -64,8 +64,8 @@ int RunAlone(void (*run)()) {
   tempFolder = "/tmp/tessary-bench-XXXXXX";
   if (!::mkdtemp(tempFolder.data())) throw FileError(tempFolder, "create the folder", errno);
   Application::version = "1.0.0";
-  Application::persistentDataPath = TempPath("data");
-  CreateFolder(Application::persistentDataPath);
+  Application::persistentFolder = TempPath("data");
+  CreateFolder(Application::persistentFolder);
   Clock::StepBy(1.0 / 60);
 
   int status = EXIT_FAILURE;

@@ -1,5 +1,4 @@
 // A throw-away identity for serving TLS on loopback, so that no key is kept in the repository.
-
 #pragma once
 
 #include <string>

@@ -7,7 +7,6 @@
 //   GET  /ws                         a WebSocket that sends every message back
 //
 // where HALL is "tqor_hall" or "tqen_hall". Every member may be called from any thread.
-
 #pragma once
 
 #include <cstdint>

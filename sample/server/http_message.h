@@ -1,5 +1,4 @@
 // The requests and replies of the local server, as plain data.
-
 #pragma once
 
 #include <cstdint>

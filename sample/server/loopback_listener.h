@@ -1,6 +1,5 @@
 // Speaks HTTP and WebSocket on 127.0.0.1, with a thread for each connection. It knows nothing of
 // the game: its owner supplies every answer.
-
 #pragma once
 
 #include <cstdint>

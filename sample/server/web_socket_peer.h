@@ -1,5 +1,4 @@
 // The server's end of one WebSocket connection.
-
 #pragma once
 
 #include <functional>

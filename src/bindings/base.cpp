@@ -50,8 +50,8 @@ SCRIPT_BINDINGS(Application) {
       .ReadOnlyField("version", &Application::version)
       .ReadOnlyField("identifier", &Application::identifier)
       .ReadOnlyField("reachability", &Application::reachability)
-      .ReadOnlyField("persistentDataPath", &Application::persistentDataPath)
-      .ReadOnlyField("dataPath", &Application::dataPath)
+      .ReadOnlyField("persistentFolder", &Application::persistentFolder)
+      .ReadOnlyField("programDataFolder", &Application::programDataFolder)
       .StaticProperty("isEditor", Application::IsEditor)
       .Static("Quit", Application::Quit);
 

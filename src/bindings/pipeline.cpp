@@ -93,12 +93,12 @@ SCRIPT_BINDINGS(Renderers) {
 
   api.Class<Renderer, SceneComponent>("Renderer")
       .Property("material", &Renderer::material, &Renderer::SetMaterial)
-      .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
-      .Field("sharedMaterials", &Renderer::sharedMaterials)
+      .Property("commonMaterial", &Renderer::commonMaterial, &Renderer::SetCommonMaterial)
+      .Field("commonMaterials", &Renderer::commonMaterials)
       .Property("sortingLayer", &Renderer::sortingLayer, &Renderer::SetSortingLayer)
       .Field("sortingOrder", &Renderer::sortingOrder);
 
-  api.Class<MeshFilter, SceneComponent>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+  api.Class<MeshFilter, SceneComponent>("MeshFilter").Field("commonMesh", &MeshFilter::commonMesh);
   api.Class<MeshRenderer, Renderer>("MeshRenderer").Field("color", &MeshRenderer::color);
 
   api.Class<SpriteImage, Asset>("SpriteImage")

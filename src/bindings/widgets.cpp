@@ -55,7 +55,7 @@ SCRIPT_BINDINGS(Widgets) {
       .Field("scaling", &WidgetRoot::scaling)
       .Field("designSize", &WidgetRoot::designSize)
       .ReadOnlyField("camera", &WidgetRoot::camera)
-      .Property("activeHeight", &WidgetRoot::activeHeight)
+      .Property("heightInUnits", &WidgetRoot::heightInUnits)
       .Property("unitsPerPixel", &WidgetRoot::unitsPerPixel);
   api.Class<Canvas, WidgetRoot>("Canvas");
 

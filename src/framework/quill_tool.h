@@ -1,5 +1,4 @@
 // File, folder, reflection and web helpers for the host, the game's code and the tools.
-
 #pragma once
 
 #include <functional>

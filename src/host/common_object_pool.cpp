@@ -62,7 +62,7 @@ void CommonObjectPool::Remove(const std::string& key, SceneObject* obj) {
   SceneObject& pool = Main::instance->ObjectPool->object();
   Queue& queue = PoolDic[key];
   // Queued twice, one object would be handed to two callers.
-  const bool looksParked = obj->parent() == &pool && !obj->activeSelf();
+  const bool looksParked = obj->parent() == &pool && !obj->activeItself();
   if (looksParked && std::find(queue.begin(), queue.end(), obj) != queue.end()) return;
   obj->SetParent(&pool);
   queue.push_back(obj);

@@ -1,5 +1,4 @@
 // Parks objects made from templates, so that the game can reuse them. A key is a template's path.
-
 #pragma once
 
 #include <deque>

@@ -5,7 +5,6 @@
 // main_start_up.cpp, the services in main_services.cpp; the load of the assembly and its WebSocket
 // in main_assembly.cpp, what it may use in main_registrations.cpp, what it is told in
 // main_messages.cpp.
-
 #pragma once
 
 #include <functional>

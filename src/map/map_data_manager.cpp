@@ -39,8 +39,7 @@ Color ColorOfKind(int kind, size_t kindCount) {
 
 }  // namespace
 
-MapDataManager::MapDataManager()
-    : MapDictionary(engine::Application::persistentDataPath + "/Map/") {
+MapDataManager::MapDataManager() : MapDictionary(engine::Application::persistentFolder + "/Map/") {
   MapID = -1;
 }
 

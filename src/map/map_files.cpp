@@ -25,7 +25,7 @@ std::string BackgroundFilePath(const std::string& mapFolder, int level) {
 }
 
 std::string SnapshotFilePath(int level) {
-  return fmt::format("{}/{}_Grid.png", engine::Application::persistentDataPath, level);
+  return fmt::format("{}/{}_Grid.png", engine::Application::persistentFolder, level);
 }
 
 int LevelOfMapFile(const std::string& mapPath) {

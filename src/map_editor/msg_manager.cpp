@@ -38,7 +38,7 @@ void MsgManager::Send(MsgName msg, const std::any& payload) {
     if (!handler.target) continue;
     RequireSamePayload(msg, *handler.payloadType, payload.type());
     const auto* component = dynamic_cast<const engine::SceneComponent*>(handler.target.get());
-    if (component && !component->object().activeInHierarchy()) {
+    if (component && !component->object().activeInScene()) {
       engine::LogError("{} is On disable in{}", component->object().name(), engine::EnumName(msg));
     } else {
       handler.call(payload);

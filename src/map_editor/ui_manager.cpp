@@ -67,7 +67,7 @@ UIBase& UIManager::Open(const std::string& panelName, const std::any& data) {
   UIBase* panel = FindPanel(panelName);
   if (!panel) throw engine::Error("there is no panel named {}", panelName);
   if (panel->UILayer() == UILayer::View) CloseAll(panelName);
-  if (panel->object().activeSelf() && panel->UILayer() != UILayer::Toast) return *panel;
+  if (panel->object().activeItself() && panel->UILayer() != UILayer::Toast) return *panel;
 
   panel->object().SetActive(true);
   try {
@@ -105,7 +105,7 @@ void UIManager::DownloadTexture(const std::string& path, TextureHandler action) 
 
 Vec2 UIManager::GetViewSize() const {
   const Vec2 screen = engine::Window::size();
-  return glm::ceil(mUIRoot->activeHeight() / screen.y * screen);
+  return glm::ceil(mUIRoot->heightInUnits() / screen.y * screen);
 }
 
 }  // namespace Map

@@ -1,16 +1,15 @@
 // What the render passes need to know of the running game. The host lies above this library, so it
 // hands itself in through this interface.
-
 #pragma once
 
 #include "platform/base/math.h"
 
 class HostView {
  public:
-  /// The player's place on the screen, from (0, 0) at the bottom left to (1, 1). Without a host it
-  /// is the centre.
+  // The player's place on the screen, from (0, 0) at the bottom left to (1, 1). Without a host it
+  // is the centre.
   static engine::Vec2 PlayerOnScreen();
-  /// (1, 1) without a host.
+  // (1, 1) without a host.
   static engine::Vec2 UiScale();
 
   HostView(const HostView&) = delete;
@@ -20,7 +19,7 @@ class HostView {
   HostView() = default;
   virtual ~HostView();
 
-  /// The passes ask this object from now on, until it is destroyed or another takes over.
+  // The passes ask this object from now on, until it is destroyed or another takes over.
   void ServeRenderPasses();
 
  private:

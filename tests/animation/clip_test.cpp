@@ -69,10 +69,10 @@ TEST(Clips, CurvesDriveFieldsBelowThePlayerAndHoldTheirLastValue) {
   Skip(0.5);
   EXPECT_EQ(arm.transform().localPosition().y, 1);
   EXPECT_EQ(player.object().GetComponent<Ear>()->glow.g, 0.25);
-  EXPECT_TRUE(arm.activeSelf());
+  EXPECT_TRUE(arm.activeItself());
   Skip(5);
   EXPECT_EQ(arm.transform().localPosition().y, 10);
-  EXPECT_FALSE(arm.activeSelf());
+  EXPECT_FALSE(arm.activeItself());
   EXPECT_FALSE(player.isPlaying());
   EXPECT_EQ(LoggedErrors(), Lines());
 }

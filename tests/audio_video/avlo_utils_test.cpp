@@ -139,7 +139,7 @@ TEST_F(Avlo, TheImageIsTurnedCentredAndScaledOnceAndShowsTheStream) {
   AvloUtils::PullStream2RawImage("s", &image);
   AvloUtils::PullStream2RawImage("s", &image);
   RunFrames();
-  EXPECT_NEAR(image.transform().localEulerAngles().z, 270, 1e-3);
+  EXPECT_NEAR(image.transform().localAngles().z, 270, 1e-3);
   EXPECT_EQ(image.transform().position(), Vec3(0));
   EXPECT_EQ(image.transform().localScale(), Vec3(128, 1, 72));
   EXPECT_THAT(ScreenColor(64, 127 - 24), IsColor(kYellowBar));

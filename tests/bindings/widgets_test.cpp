@@ -74,7 +74,7 @@ TEST_F(WidgetScripts, ListsAskTheGameForTheirItems) {
              Get<PanelSpring>("dragging/carousel").onFinished = () => Note("rests");
          Get<WrappedList>("dragging/carousel/tiles").onItemPlaced =
              (item, index, realIndex) => Note("tile" + realIndex);
-         Get<CentreOnChild>("dragging/carousel/tiles").onCentre = it => Note(it.siblingIndex);)");
+         Get<CentreOnChild>("dragging/carousel/tiles").onCentre = it => Note(it.siblingPlace);)");
   EXPECT_EQ(notes(), "row0 row1");
   Drag(On("carousel"), On("carousel") - Vec2(40, 0));
   for (int i = 0; i < 5; ++i) Skip(0.3);

@@ -20,7 +20,7 @@ using SystemTest = DrawingTest;
 
 struct Listener : SceneComponent {
   void OnApplicationPause(bool paused) override { heard += paused ? "paused " : "resumed "; }
-  void OnApplicationFocus(bool focused) override { heard += focused ? "focused " : "left "; }
+  void OnFocusChanged(bool focused) override { heard += focused ? "focused " : "left "; }
 
   std::string heard;
 };
@@ -94,7 +94,7 @@ TEST_F(SystemTest, TextArrivesWholeAndOnlyDuringTextEntry) {
 }
 
 TEST_F(SystemTest, PreferencesAreOnDiskAndADamagedFileIsKept) {
-  const std::string path = Application::persistentDataPath + "/preferences.json";
+  const std::string path = Application::persistentFolder + "/preferences.json";
   EXPECT_EQ(Preferences::Get("folder"), std::nullopt);
   Preferences::Set("folder", "C:\\工作");
   Preferences::Set("other", "");

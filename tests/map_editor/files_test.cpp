@@ -89,8 +89,7 @@ TEST_F(MapEditor, ADesignerMakesSavesReopensAndCapturesAMap) {
   Open(MapText());
   dialogs.Answer(saved);
   Click("openButton");
-  EXPECT_EQ(dialogs.questions.back().startFolder,
-            engine::Application::persistentDataPath + "/Map/");
+  EXPECT_EQ(dialogs.questions.back().startFolder, engine::Application::persistentFolder + "/Map/");
   EXPECT_EQ(view->PuzzleItemDic.At({4, 0})->GetComponentInTree<Label>()->text(), "1001");
   engine::WriteText(saved, "stale");
   Click("leftContent/saveButton");
@@ -107,8 +106,9 @@ TEST_F(MapEditor, ADesignerMakesSavesReopensAndCapturesAMap) {
   const Sprite& mountain = view->LandItemDic.At({2, 0})->RequireComponent<Sprite>();
   EXPECT_EQ(mountain.size(), Vec2(53, 26));
   EXPECT_EQ(mountain.alpha(), 0.5F);
-  EXPECT_TRUE(view->LandItemDic.At({4, -1})->activeInHierarchy());
-  EXPECT_FALSE(view->toggle4->value() || view->toggle6->value() || view->AreaParent->activeSelf());
+  EXPECT_TRUE(view->LandItemDic.At({4, -1})->activeInScene());
+  EXPECT_FALSE(view->toggle4->value() || view->toggle6->value() ||
+               view->AreaParent->activeItself());
   Click("openFileButton");
   EXPECT_THAT(dialogs.shownFolders, ElementsAre(map().MapDictionary));
 }

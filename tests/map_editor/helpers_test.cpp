@@ -104,9 +104,9 @@ TEST(ItemPools, HandOutTheLongestParkedItemOrElseAFreshCopy) {
   pools.CreatePool("land", original, parking, 2);
   parking.child(1).DestroyNow();
   SceneObject& first = pools.GetPoolItem("land", original, parking, {1, 2, 0});
-  EXPECT_TRUE(first.activeSelf() && &first == &parking.child(0));
+  EXPECT_TRUE(first.activeItself() && &first == &parking.child(0));
   pools.RemovePoolItem("land", first, parking);
-  EXPECT_FALSE(first.activeSelf());
+  EXPECT_FALSE(first.activeItself());
 
   EXPECT_EQ(pools.GetPoolItem("land", original, parking, Vec3(0)).parent(), nullptr);
   EXPECT_EQ(&pools.GetPoolItem("land", original, parking, Vec3(0)), &first);

@@ -14,7 +14,7 @@ using Renderers = PipelineTest;
 
 TEST_F(Cameras, ScreenPointsAgreeWithWhatIsDrawn) {
   AddSquare(kRed, {3, 2, 4});
-  camera.transform().SetEulerAngles({-5, 10, 20});
+  camera.transform().SetWorldAngles({-5, 10, 20});
   camera.transform().SetLocalScale(Vec3(7));
   for (const bool orthographic : {true, false}) {
     camera.orthographic = orthographic;
@@ -75,7 +75,7 @@ TEST_F(Cameras, SwappingThePipelineAssetChangesTheResolutionButNotTheOverlays) {
   const auto widthAsColor = MaterialOf(
       "@fragment\nvoid main() { outColor = vec4(_TargetSize.x / 100.0, 0.0, 0.0, 1.0); }");
   SpriteRenderer& square = AddSquare(kRed);
-  square.SetSharedMaterial(widthAsColor);
+  square.SetCommonMaterial(widthAsColor);
   RenderPipeline::overlays().Connect(camera, [&](CommandBuffer& cmd) {
     cmd.DrawMesh(square.sprite->Quad(), Compose({90, 90, 0}, kNoRotation, Vec3(800)),
                  *widthAsColor);

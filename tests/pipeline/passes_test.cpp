@@ -90,8 +90,8 @@ TEST_F(Passes, GeometryIsDrawnJustBeforeItsEvent) {
 
 TEST_F(Passes, DrawRenderersByTagLayerAndQueue) {
   const auto tagged = MaterialOf("@pass Mask\n@fragment\nvoid main() { outColor = vColor; }");
-  AddSquare(kRed, {-3, 0, 0}, 1).SetSharedMaterial(tagged);
-  AddSquare(kRed, {0, 0, 0}, 2).SetSharedMaterial(tagged);
+  AddSquare(kRed, {-3, 0, 0}, 1).SetCommonMaterial(tagged);
+  AddSquare(kRed, {0, 0, 0}, 2).SetCommonMaterial(tagged);
   AddSquare(kBlue, {3, 0, 0}, 1);
   DrawingSettings drawing{.tags = {"Mask"}};
   FilteringSettings filter{.layers = LayerMask::Of(1)};

@@ -1,5 +1,4 @@
 // A 100 x 100 screen whose camera shows the world from (-5, -5) to (5, 5).
-
 #pragma once
 
 #include <functional>

@@ -80,7 +80,7 @@ class Riot {
       case 2:
         return victim->DestroyNow();
       case 3:
-        return object.SetActive(!object.activeSelf());
+        return object.SetActive(!object.activeItself());
       case 4:
         return victim->SetEnabled(!victim->enabled());
       case 5:
@@ -122,7 +122,7 @@ TEST(Hierarchy, KeepsOrderAndIsSearchedByPath) {
   SceneObject& root = SceneObject::Create("root");
   for (const char* name : {"a", "b", "c", "d"}) SceneObject::Create(name, &root);
   root.Require("b").SetParent(&root.Require("d"));
-  root.Require("d").SetSiblingIndex(0);
+  root.Require("d").SetSiblingPlace(0);
   EXPECT_EQ(root.child(0).name() + root.child(1).name() + root.child(2).name(), "dac");
   EXPECT_EQ(Scene::Require("d/b").path(), "root/d/b");
   EXPECT_THROW(root.SetParent(&root.Require("d/b")), Error);
@@ -139,14 +139,14 @@ TEST(Transform, FollowsItsParentAndKeepsItsWorldPoseWhenMoved) {
   ExpectNear(child.position(), {1, 0, 0});
 
   parent.SetLocalPosition({10, 0, 0});
-  parent.SetLocalEulerAngles({0, 0, 90});
+  parent.SetLocalAngles({0, 0, 90});
   parent.SetLocalScale({2, 2, 0});
   ExpectNear(child.position(), {10, 2, 0});
   ExpectNear(parent.ToLocal({10, 2, 5}), {1, 0, 0});
 
   child.object().SetParent(nullptr);
   ExpectNear(child.localPosition(), {10, 2, 0});
-  ExpectNear(child.localEulerAngles(), {0, 0, 90});
+  ExpectNear(child.localAngles(), {0, 0, 90});
   ExpectNear(child.localScale(), {2, 2, 0});
   ExpectNear(ToEuler(FromEuler({30, 200, 310})), {30, 200, 310});
 }

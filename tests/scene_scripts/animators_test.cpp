@@ -21,9 +21,9 @@ BuildingController& Building() {
       {"type": "MeshRenderer", "materials": ["showcase/building", "showcase/ice"]}]})");
 }
 
-TEST(BuildingController, RaisesEverySharedMaterialEvenlyFromTheOrigin) {
+TEST(BuildingController, RaisesEveryCommonMaterialEvenlyFromTheOrigin) {
   BuildingController& building = Building();
-  const auto& materials = building.object().RequireComponent<MeshRenderer>().sharedMaterials;
+  const auto& materials = building.object().RequireComponent<MeshRenderer>().commonMaterials;
   materials[1]->Set("_VerticalClip", 99.0F);
   building.IsEnd = true;
   building.PlayTween();
@@ -57,7 +57,7 @@ TEST(BuildingController, WaitsASecondAndLeavesTheMaterialAloneOnceDestroyed) {
   EXPECT_TRUE(LoggedErrors().empty());
 }
 
-TEST(RoleGhostController, FadesBothSharedMaterialsInAndResetsThemOnQuitting) {
+TEST(RoleGhostController, FadesBothCommonMaterialsInAndResetsThemOnQuitting) {
   LoadWith<RoleGhostController>(R"(
       {"name": "b", "components": [{"type": "MeshRenderer", "material": "showcase/ghost_body"}]},
       {"name": "g", "components": [{"type": "MeshRenderer", "material": "showcase/ghost_image"},
@@ -75,7 +75,7 @@ TEST(RoleGhostController, FadesBothSharedMaterialsInAndResetsThemOnQuitting) {
 TEST(CustomIceAnim, FreezesHoldsAndThawsItsOwnMaterialAtEachEnable) {
   auto& ice = LoadWith<CustomIceAnim>(R"({"components": [{"type": "CustomIceAnim", "delay": 0.5},
       {"type": "MeshRenderer", "material": "showcase/ice"}]})");
-  const auto own = ice.object().RequireComponent<MeshRenderer>().sharedMaterial();
+  const auto own = ice.object().RequireComponent<MeshRenderer>().commonMaterial();
   const std::pair<int, float> steps[] = {{30, 0},      {30, 0.405 * 0.75}, {30, 0.405},
                                          {180, 0.405}, {60, 0.405 * 0.25}, {60, 0}};
   for (int round = 0; round < 2; ++round) {

@@ -36,7 +36,7 @@ TEST(MeshRootPos, HandsItsWorldPositionToItsParticles) {
   auto& particles = LoadWith<ParticleRenderer>(R"({"position": [1, 1, 1], "children": [
       {"position": [1, 2, 3], "components": [{"type": "ParticleRenderer"}, {"type": "MeshRootPos"}]}]})");
   RunFrames();
-  EXPECT_EQ(particles.sharedMaterial()->Get("_RootPos").AsVector(), Vec4(2, 3, 4, 0));
+  EXPECT_EQ(particles.commonMaterial()->Get("_RootPos").AsVector(), Vec4(2, 3, 4, 0));
 }
 
 TEST(LakeMoonAngle, IsClockwiseFromStraightUp) {
@@ -75,7 +75,7 @@ TEST(Radar, BuildsAFanWhosePointsFollowTheirValues) {
   EXPECT_EQ(radar.meshRenderer->sortingOrder, 1);
   radar.vertices[2].z = 0.5;
   RunFrames();
-  const Mesh& mesh = *radar.meshFilter->sharedMesh;
+  const Mesh& mesh = *radar.meshFilter->commonMesh;
   EXPECT_EQ(mesh.indices().size(), 18U);
   EXPECT_EQ(mesh.vertices()[1].position, Vec3(90, 0, 2));
   EXPECT_LT(glm::distance(mesh.vertices()[2].position, Vec3(22.5, 38.97, 0.5)), 0.01);

@@ -156,7 +156,7 @@ TEST_F(AssemblyLoad, LocalResourceModePrefersTheDataFolderAndReadsSymbolsByThems
   EXPECT_EQ(Said(), "packed");
 
   // The packed symbols belong to another assembly.
-  WriteBytes(Application::persistentDataPath + "/" + kDll, own.code);
+  WriteBytes(Application::persistentFolder + "/" + kDll, own.code);
   SendMessage("onSDKLoginSuccess", "{}");
   EXPECT_EQ(CountLogged("game.cs:3"), 0);
   EXPECT_EQ(Said(), "own");
@@ -165,7 +165,7 @@ TEST_F(AssemblyLoad, LocalResourceModePrefersTheDataFolderAndReadsSymbolsByThems
 
 TEST_F(AssemblyLoad, AMissingDevelopmentAssemblyIsLoggedWithItsAddress) {
   Application::platform = PlatformKind::Linux;
-  Application::dataPath = Application::persistentDataPath;
+  Application::programDataFolder = Application::persistentFolder;
   Boot();
   AwaitPopUp();
   EXPECT_EQ(CountLogged("url:" + DevelopmentAddress(kDll)), 1);
@@ -173,7 +173,7 @@ TEST_F(AssemblyLoad, AMissingDevelopmentAssemblyIsLoggedWithItsAddress) {
 }
 
 TEST(DevelopmentAddress, DependsOnThePlatform) {
-  Application::dataPath = "/p/data";
+  Application::programDataFolder = "/p/data";
   Application::packagePath = "/app.zip";
   const std::pair<PlatformKind, std::string> cases[] = {
       {PlatformKind::MacOsEditor, R"(file:///\p\data/../../HotFix_Tessary/HotFix_Tessary/bin/N)"},

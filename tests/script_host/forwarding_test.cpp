@@ -168,7 +168,7 @@ TEST_F(Forwarding, TheGameLoadsResourcesAndWaitsForTheHostsTasks) {
 TEST_F(Forwarding, TheGameUsesTheFileAndWebHelpers) {
   Play(R"(
       static void init(SceneObject host) {
-        string path = Application.persistentDataPath + "/wide.txt";
+        string path = Application.persistentFolder + "/wide.txt";
         System.IO.File.WriteAllBytes(path, System.Text.Encoding.Unicode.GetBytes("门"));
         Say(QuillTool.ReadFile(path, TextEncoding.Utf16Le));
         Say(QuillTool.GetUrlFile(DataManager.PrepareUrl).Length > 0);

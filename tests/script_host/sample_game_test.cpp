@@ -18,7 +18,7 @@ namespace {
 class SampleGame : public test::GameTest {
  protected:
   SampleGame() {
-    Application::dataPath = Built("data");
+    Application::programDataFolder = Built("data");
     CopyFile(Built("tessary.zip"), game.packagePath);
     CreateFolder(game.patchFolder);
     for (const std::string& name : ListFolder(Built("patches"))) {

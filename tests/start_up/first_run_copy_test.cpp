@@ -44,7 +44,7 @@ TEST_F(FirstRunCopy, CopiesTheListedFilesAndSkipsBadKeys) {
   Copy({"/CopyResEndFile.json", "no-slash", "/../outside", "/absent", "/", "/deep/b"},
        {{"no-slash", "x"}, {"../outside", "x"}, {"deep/b", "B"}, {"unlisted", "x"}});
 
-  EXPECT_THAT(ListFilesBelow(Application::persistentDataPath),
+  EXPECT_THAT(ListFilesBelow(Application::persistentFolder),
               ElementsAre("ABResources/CopyResEndFile.json", "ABResources/deep/b",
                           "ABResources/manifest.json"));
   EXPECT_EQ(ReadLocal("deep/b"), "B");
@@ -52,7 +52,7 @@ TEST_F(FirstRunCopy, CopiesTheListedFilesAndSkipsBadKeys) {
   EXPECT_EQ(Screen().desLabel->text(),
             "资源加载中,此过程不消耗流量" + std::string(23, ' ') + "33%");
   EXPECT_FLOAT_EQ(Screen().progressBar->fillAmount(), 2.0F / 6);
-  EXPECT_TRUE(Screen().loading->activeSelf());
+  EXPECT_TRUE(Screen().loading->activeItself());
 }
 
 TEST_F(FirstRunCopy, AListedMarkerStillWaitsForTheOtherFiles) {
@@ -88,7 +88,7 @@ TEST_F(FirstRunCopy, AfterAWriteErrorTheRestIsCopiedAndRetryFinishes) {
   game.Pack({{"a", "A"}, {"z", "Z"}});
   PutLocal("a/folder-in-the-way", "");
   Boot();
-  Await([] { return Screen().failure->activeSelf(); });
+  Await([] { return Screen().failure->activeItself(); });
   EXPECT_EQ(ReadLocal("z"), "Z");
   EXPECT_EQ(ReadLocal(kMarker), "<none>");
 
@@ -103,7 +103,7 @@ TEST_F(FirstRunCopy, AnUnreadableManifestOffersToQuit) {
   test::WriteZip(game.packagePath, {{"assets/res/manifest.json", "{"},
                                     {"assets/res/CopyResEndFile.json", kThisVersion}});
   Boot();
-  Await([] { return Screen().failure->activeSelf(); });
+  Await([] { return Screen().failure->activeItself(); });
   EXPECT_EQ(ReadLocal(kMarker), "<none>");
   Press(*Screen().quitBtn);
   EXPECT_TRUE(Application::quitRequested());

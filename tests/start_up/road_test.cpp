@@ -108,7 +108,7 @@ TEST_P(Refused, ShowsTheServersReasonAndQuits) {
   Boot();
   const TipPopUp& popUp = AwaitPopUp();
   EXPECT_EQ(popUp.popUpLabel->text(), "维护中");
-  EXPECT_FALSE(popUp.cancelBtn->activeSelf());
+  EXPECT_FALSE(popUp.cancelBtn->activeItself());
   Press(*popUp.sureBtn);
   EXPECT_TRUE(Application::quitRequested());
   EXPECT_EQ(test::CountLogged("进入游戏流程6"), 0);
@@ -133,7 +133,7 @@ TEST_F(Road, AFailedOrUnsafePatchListIsAskedForAgainEveryThreeSeconds) {
   for (const sample::HttpReply& next : failures) {
     const Handle<TipPopUp> popUp = AwaitPopUp();
     EXPECT_THAT(popUp->popUpLabel->text(), testing::MatchesRegex("Error:.+\n重新请求中...\n"));
-    EXPECT_FALSE(popUp->sureBtn->activeSelf());
+    EXPECT_FALSE(popUp->sureBtn->activeItself());
     Answer("/patches", next);
     test::Skip(2.9);
     EXPECT_TRUE(popUp);

@@ -26,8 +26,8 @@ TEST_F(Screens, APopUpsTypeChoosesItsButtons) {
   Main& main = BootToStartScreen();
   for (const auto& [type, buttons] : {std::pair(0, 0), {1, 1}, {2, 2}, {-7, 2}}) {
     const auto& popUp = main.ShowTipPop("text", type).RequireComponent<TipPopUp>();
-    EXPECT_EQ(popUp.sureBtn->activeSelf(), buttons >= 1) << type;
-    EXPECT_EQ(popUp.cancelBtn->activeSelf(), buttons == 2) << type;
+    EXPECT_EQ(popUp.sureBtn->activeItself(), buttons >= 1) << type;
+    EXPECT_EQ(popUp.cancelBtn->activeItself(), buttons == 2) << type;
     EXPECT_EQ(popUp.sureBtn->transform().localPosition().x == 0, buttons == 1) << type;
     EXPECT_EQ(popUp.body->transform().localScale(), Vec3(0.5F));
     test::RunFor(0.25);
@@ -100,14 +100,14 @@ TEST_F(Screens, TheDoorOpensOnLightAndTheScreenFadesAway) {
     return test::ScreenColor(Window::width() / 2 + 5, Window::height() / 3);
   };
   EXPECT_LT(doorway().r, 0.5F);
-  EXPECT_FALSE(screen.LoadGo->activeSelf());
+  EXPECT_FALSE(screen.LoadGo->activeItself());
   main.ShowStartLoading();
-  EXPECT_TRUE(screen.LoadGo->activeSelf());
+  EXPECT_TRUE(screen.LoadGo->activeItself());
 
   main.OpenDoor();
   test::RunFor(1.4);
   EXPECT_GT(doorway().r, 0.9F);
-  EXPECT_FALSE(screen.LoadGo->activeSelf());
+  EXPECT_FALSE(screen.LoadGo->activeItself());
   EXPECT_EQ(screen.TitleGo->RequireComponent<Widget>().alpha(), 0);
 
   main.RemovePrepareGo();

@@ -86,13 +86,13 @@ TEST_F(Services, ThePoolHandsOutTheOldestAndThenNewOnes) {
   Pool::CreatePool("coin", nullptr, Vec3(0), 3);
   const std::vector<SceneObject*> parked = main.ObjectPool->object().children();
   ASSERT_EQ(parked.size(), 3U);
-  EXPECT_FALSE(parked[0]->activeSelf());
+  EXPECT_FALSE(parked[0]->activeItself());
   parked[1]->DestroyNow();
 
   std::vector<SceneObject*> taken;
   for (const bool active : {true, true, false, false}) {
     SceneObject& coin = Pool::Get("coin", &parent, {1, 2, 3}, active);
-    EXPECT_EQ(coin.activeSelf(), active);
+    EXPECT_EQ(coin.activeItself(), active);
     EXPECT_EQ(coin.transform().parent(), &parent);
     EXPECT_EQ(coin.transform().localPosition(), Vec3(1, 2, 3));
     taken.push_back(&coin);
@@ -108,7 +108,7 @@ TEST_F(Services, AnObjectGivenBackTwiceIsParkedOnce) {
   for (SceneObject* object : {&coin, &coin, static_cast<SceneObject*>(nullptr)})
     Pool::Remove("coin", object);
   EXPECT_THAT(Pool::PoolDic["coin"], ElementsAre(&coin));
-  EXPECT_FALSE(coin.activeSelf());
+  EXPECT_FALSE(coin.activeItself());
 }
 
 TEST_F(Services, ThePoolIsTrimmedToSixtyAndClearedWithMainsResources) {

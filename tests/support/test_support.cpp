@@ -38,9 +38,9 @@ class FreshProcess : public testing::Environment {
     tempFolder = testing::TempDir() + "tessary-test-XXXXXX";
     ASSERT_NE(::mkdtemp(tempFolder.data()), nullptr);
     Application::version = "1.0.0";
-    Application::persistentDataPath = TempPath("data");
-    Application::dataPath = TempPath("program/data");
-    CreateFolder(Application::persistentDataPath);
+    Application::persistentFolder = TempPath("data");
+    Application::programDataFolder = TempPath("program/data");
+    CreateFolder(Application::persistentFolder);
     BuiltIn().AddFolder(TempPath("resources"));
     Clock::StepBy(kFrameSeconds);
     Random::Seed(1);

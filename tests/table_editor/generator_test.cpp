@@ -11,8 +11,8 @@ using test::Contains;
 class Generator : public Designer {
  protected:
   Generator() {
-    engine::Application::dataPath = test::TempPath("client/data");
-    engine::CreateFolder(engine::Application::dataPath);
+    engine::Application::programDataFolder = test::TempPath("client/data");
+    engine::CreateFolder(engine::Application::programDataFolder);
     engine::CreateFolder(engine::FolderOf(source));
     engine::Scene::LoadNow("JMMain");
     test::RunFrames();

@@ -34,13 +34,13 @@ class TableScreen : public Designer {
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {
   const SetXML& table = OpenItems({R"(id="x" name="odd")", R"(id="5" name="a")",
                                    R"(id="5" name="b&#10;b")", R"(id="9" name="c")"});
-  EXPECT_FALSE(table.saveBtn->activeSelf() || table.copyBtn->activeSelf());
+  EXPECT_FALSE(table.saveBtn->activeItself() || table.copyBtn->activeItself());
   Click(*table.itemObjList.at(3));
   Type(*Field(0).v, "-1");
   ClickAndWait(*table.saveBtn);
   EXPECT_EQ(Labels(table.itemObjList), (Texts{"c", "a", "b\nb", "odd"}));
   EXPECT_EQ(table.itemObjList.at(0)->ban->alpha(), 0.5F);
-  EXPECT_FALSE(table.saveBtn->activeSelf());
+  EXPECT_FALSE(table.saveBtn->activeItself());
 
   Type(*Field(1).v, "edited again");
   ClickAndWait(*table.saveBtn);
@@ -62,7 +62,7 @@ TEST_F(TableScreen, AfterADeletionTheFieldsShowTheNextRowOrNone) {
   ClickAndWait(*table.deleteItembtn);
   EXPECT_EQ(File("xml/Item.xml"), TableText({}));
   EXPECT_TRUE(table.titObjList.empty());
-  EXPECT_FALSE(table.saveBtn->activeSelf() || table.copyBtn->activeSelf());
+  EXPECT_FALSE(table.saveBtn->activeItself() || table.copyBtn->activeItself());
 }
 
 TEST_F(TableScreen, ARefusedOrFailedSaveKeepsTheTypedRowAndTheScreenFree) {

@@ -22,7 +22,7 @@ class TemplateScreens : public Designer {
 
 TEST_F(TemplateScreens, TheWorkFolderHasADefaultAndIsRememberedOnceChosen) {
   ScriptedDialogs& dialogs = ScriptedDialogs::Install();
-  EXPECT_EQ(OpenStart().urlTxt->text(), Application::persistentDataPath + "/work");
+  EXPECT_EQ(OpenStart().urlTxt->text(), Application::persistentFolder + "/work");
   Application::platform = engine::PlatformKind::Windows;
   const EditorMain& start = OpenStart();
   dialogs.Answer("");

@@ -72,7 +72,7 @@ TEST_F(Scrolling, ContentThatShrinksComesBackIntoViewAndLosesItsBar) {
   for (const char* row : {"2", "3", "4"}) Object("list/view/rows").Require(row).Destroy();
   RunFrames(2);
   EXPECT_EQ(scrolled(), 0);
-  EXPECT_FALSE(Object("list/bar").activeSelf());
+  EXPECT_FALSE(Object("list/bar").activeItself());
 }
 
 TEST_F(Scrolling, ADragOutlivesThePressedRow) {
@@ -133,7 +133,7 @@ TEST_F(Scrolling, AWrappedListRecyclesItsItemsWithinItsRange) {
   list.Refresh();
   RunFrames();
   EXPECT_EQ(scrolled(), 100);
-  EXPECT_FALSE(Object("list/view/rows/3").activeSelf());
+  EXPECT_FALSE(Object("list/view/rows/3").activeItself());
 }
 
 TEST_F(Scrolling, AWrappedListsCallbackMayTakeItemsAwayAndRefresh) {

@@ -1,5 +1,4 @@
 // A 400 x 300 window with a black screen whose units are pixels.
-
 #pragma once
 
 #include "platform/scene/scene.h"

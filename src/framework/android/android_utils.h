@@ -3,7 +3,6 @@
 //
 // Off Android a call does nothing beyond its log line, and on Android it lets a Java exception
 // through, unless its comment says otherwise.
-
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // What the game's Android activity does, for a desktop: it hands over the channel JSON, grants the
 // permissions at once, and lets every login succeed for one guest account.
-
 #pragma once
 
 #include <string>

@@ -5,9 +5,7 @@
 
 namespace QuillFramework {
 
-std::string ResMgr::LocalPath() {
-  return engine::Application::persistentDataPath + "/ABResources/";
-}
+std::string ResMgr::LocalPath() { return engine::Application::persistentFolder + "/ABResources/"; }
 
 std::shared_ptr<Res> ResMgr::Find(const std::string& key) const {
   const auto found = _byKey.find(key);

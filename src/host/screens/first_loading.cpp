@@ -100,7 +100,7 @@ void FirstLoading::OfferRetry() {
 }
 
 void FirstLoading::Retry() {
-  if (!failure->activeSelf()) return;
+  if (!failure->activeItself()) return;
   failure->SetActive(false);
   loader_ = FileLoader();
   Main::instance->StartTask(CopyJudge());

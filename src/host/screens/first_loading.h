@@ -2,7 +2,6 @@
 // are copied into the writable resource folder, where patches can change them.
 //
 // Its screen is part of the boot scene, since no package can be loaded before the copy.
-
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 // The download screen. It fetches the packages of the patch list one after another, resuming from
 // the bytes on disk, reports each, extracts them all and restarts the application.
-
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The host's pop-ups. Each scales in when it is filled, and destroys itself after a button's
 // callback.
-
 #pragma once
 
 #include <functional>

@@ -1,5 +1,4 @@
 // The start screen. It shows from the prepare request until the game opens its door.
-
 #pragma once
 
 #include "platform/scene/scene_object.h"

@@ -1,6 +1,5 @@
 // The host's screens are designed at 720 x 1280 units. On a taller screen the width stays, and the
 // height grows.
-
 #pragma once
 
 #include "platform/scene/transform.h"

@@ -20,17 +20,17 @@ std::string DevelopmentAddress(std::string_view fileName) {
   const std::string name = fmt::format("/{}", fileName);
   switch (Application::platform) {
     case PlatformKind::MacOsEditor:
-      return kFile + WithBackslashes(Application::dataPath) + kBuildOutput + name;
+      return kFile + WithBackslashes(Application::programDataFolder) + kBuildOutput + name;
     case PlatformKind::WindowsEditor:
-      return WithBackslashes(kFile + Application::dataPath + kBuildOutput) + name;
+      return WithBackslashes(kFile + Application::programDataFolder + kBuildOutput) + name;
     case PlatformKind::Android:
-      if (const std::string own = Application::persistentDataPath + name; FileExists(own)) {
+      if (const std::string own = Application::persistentFolder + name; FileExists(own)) {
         return kFile + own;
       }
       [[fallthrough]];
     case PlatformKind::Ios:
       return Application::ShippedFilesPath() + name;
     default:
-      return WithBackslashes(kFile + Application::dataPath + "/..") + name;
+      return WithBackslashes(kFile + Application::programDataFolder + "/..") + name;
   }
 }

@@ -1,6 +1,5 @@
 // Checks on the names that manifests, patch lists and archives give to files. These come from
 // outside, and must not lead out of the folder they are meant for. Both slashes separate folders.
-
 #pragma once
 
 #include <optional>

@@ -1,5 +1,4 @@
 // What a patch list still needs, judged from the files in the download folder.
-
 #pragma once
 
 #include <cstdint>

@@ -18,7 +18,7 @@ HotLoadManager& HotLoadManager::Instance() {
 }
 
 HotLoadManager::HotLoadManager()
-    : localPath(Application::persistentDataPath + "/ABResources/"),
+    : localPath(Application::persistentFolder + "/ABResources/"),
       rootConfigPath(DataManager::HotPackageUrl() + "/rootConfig.json") {}
 
 std::string HotLoadManager::GetPatchesUrl(std::string_view version) {

@@ -1,6 +1,5 @@
 // The update state of the process: where the resources live, which version they are, and how far
 // the patch download has come.
-
 #pragma once
 
 #include <cstdint>

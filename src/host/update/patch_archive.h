@@ -3,7 +3,6 @@
 // The whole archive is unpacked into a staging folder first, so a damaged one changes nothing.
 // Then each file is renamed into place, and "version.json" goes last: while it holds the old
 // version, the next start is offered the patch again and finishes the job.
-
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // The publisher's side of an update: writes the application package and the patches that start-up
 // reads.
-
 #pragma once
 
 #include <map>

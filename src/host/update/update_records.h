@@ -1,6 +1,5 @@
 // The JSON records that start-up reads: the server's replies and the files of the resource folder.
 // Their keys are the field names.
-
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // A drag-and-drop item that tells the game about each step, with a payload of the game's choice.
-
 #pragma once
 
 #include <any>
@@ -11,7 +10,7 @@ class WexaDragHandler : public engine::DragDropItem {
   ENGINE_CLASS(WexaDragHandler, engine::DragDropItem)
 
  public:
-  /// Each runs after the item's own step, with `data`.
+  // Each runs after the item's own step, with `data`.
   std::function<void(const std::any&)> OnDragDropStartHandler;
   std::function<void(engine::Vec2 delta, const std::any&)> OnDragDropMoveHandler;
   std::function<void(engine::SceneObject* surface, const std::any&)> OnDragDropReleaseHandler;

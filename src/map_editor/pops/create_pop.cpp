@@ -29,7 +29,7 @@ void CreatePop::OnEnable() {
 
 void CreatePop::ChoosePicture() {
   const std::string path =
-      QuillFramework::OpenFileDialog::OpenFile(engine::Application::persistentDataPath, "png_jpg");
+      QuillFramework::OpenFileDialog::OpenFile(engine::Application::persistentFolder, "png_jpg");
   bgFilePath = path.empty() ? std::nullopt : std::optional(path);
   pathLabel->SetText(path);
 }

@@ -18,14 +18,14 @@ void MapEditorView::OnGridSelect(bool press) {
   if (!cell) return;
 
   for (const LayerParts& parts : AllLayers()) {
-    if (!(this->*parts.panel)->activeSelf()) continue;
+    if (!(this->*parts.panel)->activeItself()) continue;
     if (parts.currentTag) {
       Paint(*cell, parts.layer, this->*parts.currentTag);
     } else {
       SelectFixedPoint(key);
     }
   }
-  if (press && GenerateLinePrefab->activeSelf())
+  if (press && GenerateLinePrefab->activeItself())
     MsgManager::Instance().Send(MsgName::AddPoint, key);
 }
 

@@ -71,7 +71,7 @@ void MapEditorView::OnMouseMove() {
 }
 
 void MapEditorView::showGrid() {
-  gridLine->object().SetActive(!gridLine->object().activeInHierarchy());
+  gridLine->object().SetActive(!gridLine->object().activeInScene());
 }
 
 // The lines' shader draws one diamond for each unit of the texture coordinates, so they follow the

@@ -57,7 +57,7 @@ void ClipAnimator::OnUpdate() {
 
 // Disabling only pauses, but an object that is put away starts afresh when it comes back.
 void ClipAnimator::OnDisable() {
-  if (!object().activeInHierarchy()) LeaveState();
+  if (!object().activeInScene()) LeaveState();
 }
 
 void ClipAnimator::EnterFirstState() {

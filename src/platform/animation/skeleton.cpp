@@ -99,7 +99,7 @@ void Skeleton::Collect(const Camera& /*camera*/, std::vector<DrawItem>& items) {
   if (!data_ || !data_->atlas) return;
   if (std::exchange(poseChanged_, false)) BuildMesh();
   items.push_back({.mesh = mesh_,
-                   .material = sharedMaterial(),
+                   .material = commonMaterial(),
                    .objectToWorld = transform().localToWorld(),
                    .options = {.texture = data_->atlas->picture,
                                .tint = Color::From(glm::clamp(color.ToVec4(), 0.0F, 1.0F))}});

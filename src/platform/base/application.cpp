@@ -15,7 +15,7 @@ bool Application::IsEditor() {
 }
 
 std::string Application::ShippedFilesPath() {
-  return IsAndroid() ? "jar:file://" + packagePath + "!/assets" : dataPath + "/assets";
+  return IsAndroid() ? "jar:file://" + packagePath + "!/assets" : programDataFolder + "/assets";
 }
 
 void Application::Quit() { quit = true; }

@@ -34,9 +34,9 @@ struct Application {
   static inline std::vector<std::string> commandLine;
 
   // Folders are absolute and have no slash at the end.
-  static inline std::string persistentDataPath;  // writable, kept between runs
-  static inline std::string dataPath;            // the program's own data
-  static inline std::string packagePath;         // the application package, a zip archive
+  static inline std::string persistentFolder;   // writable, kept between runs
+  static inline std::string programDataFolder;  // the program's own data
+  static inline std::string packagePath;        // the application package, a zip archive
 
   // Whether the platform may send usage and performance data of its own.
   struct Reporting {

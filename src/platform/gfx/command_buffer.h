@@ -1,5 +1,4 @@
 // A list of drawing commands. Recording touches no GL state; Device::Execute runs the list.
-
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // The commands that a command buffer holds, as plain data.
-
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // The OpenGL ES device: runs command buffers and shows the result. Main thread only.
-
 #pragma once
 
 #include <cstdint>

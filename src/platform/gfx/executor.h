@@ -1,5 +1,4 @@
 // Turns commands into GL calls. For this folder's sources only.
-
 #pragma once
 
 #include <memory>

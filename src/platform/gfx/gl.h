@@ -1,5 +1,4 @@
 // OpenGL itself, and the counters behind Device::stats. For this folder's sources only.
-
 #pragma once
 
 #include <GLES3/gl3.h>

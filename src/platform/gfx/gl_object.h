@@ -1,5 +1,4 @@
 // Ownership of one OpenGL object, for the classes of this folder.
-
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Pictures in main memory, and their files.
-
 #pragma once
 
 #include <cstdint>

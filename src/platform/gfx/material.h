@@ -1,5 +1,4 @@
 // A shader with the values and keywords to draw with.
-
 #pragma once
 
 #include <memory>

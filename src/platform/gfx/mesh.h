@@ -1,6 +1,5 @@
 // Geometry. Space is left-handed (x right, y up, z into the screen), and a triangle faces the side
 // from which its corners run clockwise.
-
 #pragma once
 
 #include <cstdint>

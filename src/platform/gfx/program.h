@@ -1,5 +1,4 @@
 // One compiled variant of a shader pass. For this folder's sources only.
-
 #pragma once
 
 #include <span>

@@ -1,5 +1,4 @@
 // Textures that can be drawn into.
-
 #pragma once
 
 #include "platform/gfx/texture.h"

@@ -1,6 +1,5 @@
 // Shaders: GLSL ES 3.00 with passes, render state and keyword variants. docs/drawing.md describes
 // the file format and the built-in values.
-
 #pragma once
 
 #include <cstdint>

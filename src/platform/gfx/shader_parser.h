@@ -1,5 +1,4 @@
 // Reads the directives of a shader file and deals its code out to the passes and their stages.
-
 #pragma once
 
 #include <set>

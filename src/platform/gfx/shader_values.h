@@ -1,5 +1,4 @@
 // The named values that shaders read: on a material, on one draw, or globally.
-
 #pragma once
 
 #include <concepts>

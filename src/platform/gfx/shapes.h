@@ -1,6 +1,5 @@
 // Ready-made meshes, one unit across and centred on the origin. Scene files find them as the
 // built-in resources "meshes/quad", "meshes/plane" and so on.
-
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // The pool of temporary render textures. Command buffers take their named targets from it; a pass
 // that keeps one across frames uses it directly.
-
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // Textures that shaders sample. They reach the GPU when they are first drawn with, so they can be
 // made and loaded without a window. (0, 0) is the bottom left corner.
-
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 //
 //   file:///FOLDER/FILE              a file; so is a plain absolute path
 //   jar:file://ARCHIVE!/ENTRY        an entry of a zip archive, such as the application package
-
 #pragma once
 
 #include <optional>

@@ -1,5 +1,4 @@
 // Private to this folder: the one thread that moves the bytes of every web request.
-
 #pragma once
 
 #include <memory>

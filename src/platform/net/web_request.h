@@ -3,7 +3,6 @@
 //
 // Certificates are verified, against the file that SSL_CERT_FILE names if it is set. Redirects
 // lead to http and https only. Time-outs count real time, as the server does.
-
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Private to this folder: one request as libcurl carries it, shared between its `WebRequest` on
 // the main thread and the transfer thread.
-
 #pragma once
 
 #include <curl/curl.h>

@@ -1,6 +1,5 @@
 // Merges runs of small meshes into one draw each. A frame's n-th run is compared with the last
 // frame's n-th run, so a screen that has not changed builds and uploads nothing.
-
 #pragma once
 
 #include <memory>
@@ -13,12 +12,12 @@ namespace engine {
 
 class Batcher {
  public:
-  /// One item that looks like all of `run`, which is not empty. Valid until EndFrame.
+  // One item that looks like all of `run`, which is not empty. Valid until EndFrame.
   DrawItem Merge(std::span<const DrawItem* const> run);
   void EndFrame();
 
  private:
-  /// Everything that decides one item's vertices.
+  // Everything that decides one item's vertices.
   struct Piece {
     std::shared_ptr<Mesh> mesh;
     Mat4 objectToWorld;

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-/// Ends the camera however its scope is left, which gives back the temporary targets still held.
+// Ends the camera however its scope is left, which gives back the temporary targets still held.
 struct CameraScope {
   explicit CameraScope(std::shared_ptr<RenderTexture> target) {
     Device::BeginCamera(std::move(target));
@@ -115,7 +115,7 @@ class CameraFrame {
   VisibleItems visible_;
   RenderContext context_;
   PassQueue queue_;
-  /// The first pass that has not run yet.
+  // The first pass that has not run yet.
   std::size_t next_ = 0;
 };
 

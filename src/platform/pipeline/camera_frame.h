@@ -1,5 +1,4 @@
 // One camera's share of a frame: its volumes, features, passes and geometry.
-
 #pragma once
 
 #include <memory>
@@ -13,7 +12,7 @@ class Batcher;
 struct CameraJob {
   Camera& camera;
   std::shared_ptr<RenderTexture> target;
-  /// May be null.
+  // May be null.
   std::shared_ptr<RendererData> rendererData;
   bool firstOfStack;
   bool lastOfStack;
@@ -21,7 +20,7 @@ struct CameraJob {
 
 void DrawCamera(const CameraJob& job, Batcher& batcher);
 
-/// Sets the matrices, target size and time that every shader can read.
+// Sets the matrices, target size and time that every shader can read.
 void PublishView(const Mat4& view, const Mat4& projection, Vec2 targetSize);
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 // Colour grading through a look-up table: the pipeline's own post-processing.
-
 #pragma once
 
 #include "platform/pipeline/volume_component.h"
@@ -14,11 +13,11 @@ class ColorLookup : public VolumeComponent {
  public:
   bool IsActive() const override { return *texture && *contribution > 0; }
 
-  /// Records the grading of the camera's picture.
+  // Records the grading of the camera's picture.
   void Apply(CommandBuffer& cmd) const;
 
-  /// N square slices of N x N side by side. Red grows to the right within a slice, green upwards,
-  /// and blue from slice to slice.
+  // N square slices of N x N side by side. Red grows to the right within a slice, green upwards,
+  // and blue from slice to slice.
   TextureParameter texture{this, nullptr};
   ClampedFloatParameter contribution{this, 1, 0, 1};
 };

@@ -1,6 +1,5 @@
 // The enabled components of one class, in the order in which they were enabled. The pipeline finds
 // its cameras, renderers, lights and volumes here instead of searching the scene for each camera.
-
 #pragma once
 
 #include <list>

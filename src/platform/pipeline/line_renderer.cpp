@@ -16,7 +16,7 @@ void LineRenderer::Collect(const Camera& camera, std::vector<DrawItem>& items) {
     Build(viewDirection);
   }
   items.push_back({.mesh = mesh_,
-                   .material = sharedMaterial(),
+                   .material = commonMaterial(),
                    .objectToWorld = worldSpace ? Mat4(1) : transform().localToWorld(),
                    .options = {.tint = color}});
 }

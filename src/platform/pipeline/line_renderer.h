@@ -1,5 +1,4 @@
 // A band through a list of points, turned to face the camera.
-
 #pragma once
 
 #include <memory>
@@ -15,9 +14,9 @@ class LineRenderer : public Renderer {
  public:
   void Collect(const Camera& camera, std::vector<DrawItem>& items) override;
 
-  /// A point may stand twice in a row. Fewer than two draw nothing.
+  // A point may stand twice in a row. Fewer than two draw nothing.
   std::vector<Vec3> points;
-  /// Off, the points and the width are in the object's own space.
+  // Off, the points and the width are in the object's own space.
   bool worldSpace = true;
   float width = 0.1F;
   Color color = Color::White();

@@ -5,19 +5,19 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(MeshFilter) { type.Field("mesh", &MeshFilter::sharedMesh); }
+ENGINE_DESCRIBE(MeshFilter) { type.Field("mesh", &MeshFilter::commonMesh); }
 
 const std::shared_ptr<Mesh>& MeshFilter::mesh() {
-  if (sharedMesh && sharedMesh == ownMesh_.lock()) return sharedMesh;
+  if (commonMesh && commonMesh == ownMesh_.lock()) return commonMesh;
   auto copy = std::make_shared<Mesh>();
-  if (sharedMesh) {
-    copy->EditVertices().assign(sharedMesh->vertices().begin(), sharedMesh->vertices().end());
-    copy->EditIndices().assign(sharedMesh->indices().begin(), sharedMesh->indices().end());
-    copy->topology = sharedMesh->topology;
+  if (commonMesh) {
+    copy->EditVertices().assign(commonMesh->vertices().begin(), commonMesh->vertices().end());
+    copy->EditIndices().assign(commonMesh->indices().begin(), commonMesh->indices().end());
+    copy->topology = commonMesh->topology;
   }
   ownMesh_ = copy;
-  sharedMesh = std::move(copy);
-  return sharedMesh;
+  commonMesh = std::move(copy);
+  return commonMesh;
 }
 
 ENGINE_DESCRIBE(MeshRenderer) { ENGINE_FIELDS(color); }
@@ -25,13 +25,13 @@ ENGINE_DESCRIBE(MeshRenderer) { ENGINE_FIELDS(color); }
 void MeshRenderer::Collect(const Camera&, std::vector<DrawItem>& items) {
   const MeshFilter* filter = object().GetComponent<MeshFilter>();
   if (!filter) return;
-  DrawItem item{.mesh = filter->sharedMesh,
-                .material = sharedMaterial(),
+  DrawItem item{.mesh = filter->commonMesh,
+                .material = commonMaterial(),
                 .objectToWorld = transform().localToWorld(),
                 .options = {.tint = color}};
   items.push_back(item);
-  for (std::size_t i = 1; i < sharedMaterials.size(); ++i) {
-    item.material = sharedMaterials[i];
+  for (std::size_t i = 1; i < commonMaterials.size(); ++i) {
+    item.material = commonMaterials[i];
     items.push_back(item);
   }
 }

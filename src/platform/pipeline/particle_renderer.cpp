@@ -42,7 +42,7 @@ void ParticleRenderer::Collect(const Camera& camera, std::vector<DrawItem>& item
                {centre - right - up, centre - right + up, centre + right + up, centre + right - up},
                {0, 0, 1, 1}, Lerp(startColor, endColor, progress));
   }
-  items.push_back({.mesh = mesh_, .material = sharedMaterial()});
+  items.push_back({.mesh = mesh_, .material = commonMaterial()});
 }
 
 std::shared_ptr<Material> ParticleRenderer::DefaultMaterial() const {

@@ -1,5 +1,4 @@
 // Building meshes from rectangles.
-
 #pragma once
 
 #include <array>
@@ -8,7 +7,7 @@
 
 namespace engine {
 
-/// `corners` run bottom left, top left, top right, bottom right, and show those corners of `uv`.
+// `corners` run bottom left, top left, top right, bottom right, and show those corners of `uv`.
 inline void AppendQuad(Mesh& mesh, const std::array<Vec3, 4>& corners, const Rect& uv,
                        const Color& color) {
   constexpr std::array<Vec2, 4> kUnitSquare{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};

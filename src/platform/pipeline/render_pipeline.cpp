@@ -31,7 +31,7 @@ PipelineState& State() {
   return state;
 }
 
-/// The cameras that are drawn by themselves, in their order.
+// The cameras that are drawn by themselves, in their order.
 std::vector<Camera*> BaseCameras() {
   const std::vector<Camera*> cameras = Camera::All();
   std::vector<Camera*> bases = cameras;

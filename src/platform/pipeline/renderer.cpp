@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kDefaultLayer = "Default";
 constexpr const char* kSortingLayersPath = "pipeline/sorting_layers";
 
-/// The names of the sorting layers, from the back to the front.
+// The names of the sorting layers, from the back to the front.
 class SortingLayers : public Asset {
   ENGINE_CLASS(SortingLayers, Asset)
 
@@ -38,31 +38,31 @@ int SortingLayerRank(std::string_view name) {
 }
 
 ENGINE_DESCRIBE(Renderer) {
-  type.Property("material", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial);
-  type.Field("materials", &Renderer::sharedMaterials);
+  type.Property("material", &Renderer::commonMaterial, &Renderer::SetCommonMaterial);
+  type.Field("materials", &Renderer::commonMaterials);
   type.Property("sortingLayer", &Renderer::sortingLayer, &Renderer::SetSortingLayer);
   ENGINE_FIELDS(sortingOrder);
 }
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const {
-  return sharedMaterials.empty() ? DefaultMaterial() : sharedMaterials.front();
+std::shared_ptr<Material> Renderer::commonMaterial() const {
+  return commonMaterials.empty() ? DefaultMaterial() : commonMaterials.front();
 }
 
 std::shared_ptr<Material> Renderer::material() {
-  const auto current = sharedMaterial();
+  const auto current = commonMaterial();
   if (current && current != ownMaterial_.lock()) SetMaterial(current->Clone());
-  return sharedMaterial();
+  return commonMaterial();
 }
 
-void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  if (material == sharedMaterial()) return;
-  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
-  sharedMaterials.front() = std::move(material);
+void Renderer::SetCommonMaterial(std::shared_ptr<Material> material) {
+  if (material == commonMaterial()) return;
+  if (commonMaterials.empty()) commonMaterials.emplace_back();
+  commonMaterials.front() = std::move(material);
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
   ownMaterial_ = material;
-  SetSharedMaterial(std::move(material));
+  SetCommonMaterial(std::move(material));
 }
 
 void Renderer::SetSortingLayer(std::string name) {

@@ -55,7 +55,7 @@ ENGINE_DESCRIBE(SpriteRenderer) { ENGINE_FIELDS(sprite, color); }
 void SpriteRenderer::Collect(const Camera&, std::vector<DrawItem>& items) {
   if (!sprite) return;
   items.push_back({.mesh = sprite->Quad(),
-                   .material = sharedMaterial(),
+                   .material = commonMaterial(),
                    .objectToWorld = transform().localToWorld(),
                    .options = {.texture = sprite->texture, .tint = color},
                    .batched = true});

@@ -1,5 +1,4 @@
 // Flat pictures in the world. Neighbouring sprites of one texture and material are drawn together.
-
 #pragma once
 
 #include <memory>
@@ -8,25 +7,25 @@
 
 namespace engine {
 
-/// A part of a texture with a size in the world. A picture file serves as one too: whole, centred,
-/// and at 100 pixels a unit.
+// A part of a texture with a size in the world. A picture file serves as one too: whole, centred,
+// and at 100 pixels a unit.
 class SpriteImage : public Asset {
   ENGINE_CLASS(SpriteImage, Asset)
 
  public:
   explicit SpriteImage(std::shared_ptr<Texture> picture = nullptr);
 
-  /// In pixels from the texture's bottom left corner.
+  // In pixels from the texture's bottom left corner.
   Rect pixelArea() const;
-  /// In the object's own space.
+  // In the object's own space.
   Rect bounds() const;
-  /// The rectangle that shows it; null without a texture.
+  // The rectangle that shows it; null without a texture.
   const std::shared_ptr<Mesh>& Quad();
 
   std::shared_ptr<Texture> texture;
-  /// Left empty, the whole texture.
+  // Left empty, the whole texture.
   Rect area;
-  /// The point that lies on the object's origin, from (0, 0) at the bottom left to (1, 1).
+  // The point that lies on the object's origin, from (0, 0) at the bottom left to (1, 1).
   Vec2 pivot{0.5F};
   float pixelsPerUnit = 100;
 

@@ -1,5 +1,4 @@
 // What one camera sees: gathered once, then filtered and sorted for each draw of its passes.
-
 #pragma once
 
 #include <array>
@@ -20,7 +19,7 @@ class VisibleItems {
 
  private:
   struct Entry {
-    /// Into `items_`.
+    // Into `items_`.
     std::size_t index;
     int layer;
     SortingKey sorting;
@@ -35,7 +34,7 @@ class VisibleItems {
   Batcher& batcher_;
   std::vector<DrawItem> items_;
   std::vector<Entry> entries_;
-  /// By DrawOrder; each is made when it is first needed.
+  // By DrawOrder; each is made when it is first needed.
   std::array<std::vector<Entry>, 2> sorted_;
 };
 

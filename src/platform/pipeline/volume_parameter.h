@@ -5,7 +5,6 @@
 //
 //   fog->Enable.SetValue(true);           // until the next blend, which comes with the next camera
 //   fog->Enable = BoolParameter(true);    // for good: the blend only knows the original parameter
-
 #pragma once
 
 #include <algorithm>
@@ -22,11 +21,11 @@ namespace engine {
 
 class VolumeComponent;
 
-/// What the copies of one parameter share.
+// What the copies of one parameter share.
 struct ParameterState {
   virtual ~ParameterState() = default;
   virtual void ResetToDefault() = 0;
-  /// `target` holds the same type of value.
+  // `target` holds the same type of value.
   virtual void BlendTowards(const ParameterState& target, float weight) = 0;
 
   bool overrides = false;
@@ -34,7 +33,7 @@ struct ParameterState {
 
 class VolumeParameter {
  public:
-  /// Whether the value, in a profile, takes part in the blend.
+  // Whether the value, in a profile, takes part in the blend.
   bool overrides() const { return state_->overrides; }
   void SetOverrides(bool overrides) { state_->overrides = overrides; }
 
@@ -53,7 +52,7 @@ class VolumeParameter {
   std::shared_ptr<ParameterState> state_;
 };
 
-/// Numbers, vectors and colours blend by weight. Any other value is taken whole.
+// Numbers, vectors and colours blend by weight. Any other value is taken whole.
 template <class T>
 class Parameter : public VolumeParameter {
  public:
@@ -61,14 +60,14 @@ class Parameter : public VolumeParameter {
 
   explicit Parameter(T value = T(), bool overrides = false)
       : Parameter(nullptr, std::move(value), overrides) {}
-  /// A field of the component `owner`, with its default.
+  // A field of the component `owner`, with its default.
   Parameter(VolumeComponent* owner, T value, bool overrides = false)
       : VolumeParameter(owner, std::make_shared<State>(std::move(value)), overrides) {}
 
   const T& value() const { return typedState().value; }
   const T& operator*() const { return value(); }
   void SetValue(T value) { typedState().Set(std::move(value)); }
-  /// Sets the value and makes it take part in the blend.
+  // Sets the value and makes it take part in the blend.
   void Override(T value) {
     SetValue(std::move(value));
     SetOverrides(true);
@@ -110,7 +109,7 @@ class Parameter : public VolumeParameter {
   State& typedState() const { return static_cast<State&>(state()); }
 };
 
-/// Keeps its value between a minimum and a maximum.
+// Keeps its value between a minimum and a maximum.
 template <class T>
 class ClampedParameter : public Parameter<T> {
  public:
@@ -146,7 +145,7 @@ extern template class Parameter<float>;
 extern template class Parameter<Color>;
 extern template class Parameter<std::shared_ptr<Texture>>;
 
-/// In a file a parameter is just its value; naming it makes it an override.
+// In a file a parameter is just its value; naming it makes it an override.
 template <std::derived_from<VolumeParameter> P>
 struct Codec<P> {
   using Value = typename P::Value;

@@ -80,11 +80,11 @@ void Loop::SendPause(bool paused) {
 }
 
 void Loop::SendFocus(bool focused) {
-  Broadcast([&](SceneComponent& component) { component.OnApplicationFocus(focused); });
+  Broadcast([&](SceneComponent& component) { component.OnFocusChanged(focused); });
 }
 
 void Loop::Shutdown() {
-  Broadcast([](SceneComponent& component) { component.OnApplicationQuit(); });
+  Broadcast([](SceneComponent& component) { component.OnQuitting(); });
   // An OnDestroy may create further objects.
   for (int round = 0; round < kMaxShutdownRounds; ++round) {
     for (SceneObject* object : Scene::topObjects()) object->DestroyNow();

@@ -45,7 +45,7 @@ class Loop {
   static void SendPause(bool paused);
   static void SendFocus(bool focused);
 
-  // Sends OnApplicationQuit, destroys the scene and shuts the layers down.
+  // Sends OnQuitting, destroys the scene and shuts the layers down.
   static void Shutdown();
 };
 

@@ -20,7 +20,7 @@ T* Claim(std::vector<T*>& candidates, Fits fits) {
 
 const FieldInfo* PoseField(std::string_view key) {
   const char* name = key == "position"   ? "localPosition"
-                     : key == "rotation" ? "localEulerAngles"
+                     : key == "rotation" ? "localAngles"
                      : key == "scale"    ? "localScale"
                                          : "";
   return Transform::StaticType().FindField(name);

@@ -69,7 +69,7 @@ SceneObject* Scene::Find(std::string_view path) {
   SceneObject::SceneRoot().ForEachInTree(Inactive::Skip, [&](SceneObject& object) {
     if (found || object.name() != path.substr(0, slash)) return;
     SceneObject* end = slash == path.npos ? &object : object.Find(path.substr(slash + 1));
-    if (end && end->activeInHierarchy()) found = end;
+    if (end && end->activeInScene()) found = end;
   });
   return found;
 }

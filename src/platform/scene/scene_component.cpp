@@ -44,7 +44,7 @@ void SceneComponent::SetEnabled(bool enabled) {
 }
 
 TaskHandle SceneComponent::StartTask(FrameTask task) {
-  if (ending_ || !object_->activeInHierarchy()) {
+  if (ending_ || !object_->activeInScene()) {
     throw Error("{} cannot start a task: \"{}\" is not active", Type().name(), object_->name());
   }
   return Run(std::move(task), tasks_);
@@ -77,7 +77,7 @@ void SceneComponent::OnUpdate() { FrameEvents::Decline(*this, FrameEvents::kUpda
 void SceneComponent::OnLateUpdate() { FrameEvents::Decline(*this, FrameEvents::kLateUpdate); }
 
 void SceneComponent::CreateIfDue() {
-  if (stage_ != Stage::New || ending_ || !object_->activeInHierarchy()) return;
+  if (stage_ != Stage::New || ending_ || !object_->activeInScene()) return;
   stage_ = Stage::Creating;
   Guarded([this] { OnCreate(); });
   stage_ = Stage::Created;
@@ -85,8 +85,7 @@ void SceneComponent::CreateIfDue() {
 
 // Compares what is with what should be, so it gives the right events however handlers nest.
 void SceneComponent::UpdateRunning() {
-  const bool wanted =
-      enabled_ && !ending_ && stage_ >= Stage::Created && object_->activeInHierarchy();
+  const bool wanted = enabled_ && !ending_ && stage_ >= Stage::Created && object_->activeInScene();
   if (wanted == running_) return;
   running_ = wanted;
   if (running_) {

@@ -54,8 +54,8 @@ class SceneComponent : public Object {
 
   // These reach every created component on an active object.
   virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationFocus(bool /*focused*/) {}
-  virtual void OnApplicationQuit() {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnQuitting() {}
 
   // This object, or one above it, has been given another parent.
   virtual void OnParentChanged() {}

@@ -12,7 +12,7 @@ ENGINE_DESCRIBE(SceneObject) {
   type.Field("name", &SceneObject::name_);
   type.Field("tag", &SceneObject::tag_);
   type.Property("layer", &SceneObject::layer, &SceneObject::SetLayer);
-  type.Property("active", &SceneObject::activeSelf, &SceneObject::SetActive);
+  type.Property("active", &SceneObject::activeItself, &SceneObject::SetActive);
 }
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) { transform_.object_ = this; }
@@ -22,7 +22,7 @@ SceneObject& SceneObject::SceneRoot() {
   static SceneObject& root = *[] {
     Owned scene = CreateDetached("");
     scene->isScene_ = true;
-    scene->activeInHierarchy_ = true;
+    scene->activeInScene_ = true;
     return scene.release();
   }();
   return root;
@@ -89,7 +89,7 @@ void SceneObject::RequireUsable() const {
 // Active state
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) UpdateActive();
+  if (std::exchange(activeItself_, active) != active) UpdateActive();
 }
 
 // All flags are right before the first handler runs, so handlers see a consistent tree.
@@ -100,8 +100,8 @@ void SceneObject::UpdateActive() {
 }
 
 void SceneObject::UpdateActiveFlags(std::vector<SceneComponent*>& affected) {
-  const bool active = activeSelf_ && !ending_ && parent_ && parent_->activeInHierarchy_;
-  if (std::exchange(activeInHierarchy_, active) == active) return;
+  const bool active = activeItself_ && !ending_ && parent_ && parent_->activeInScene_;
+  if (std::exchange(activeInScene_, active) == active) return;
   for (const auto& component : components_) affected.push_back(component.get());
   for (const Owned& child : children_) {
     if (child) child->UpdateActiveFlags(affected);
@@ -110,7 +110,7 @@ void SceneObject::UpdateActiveFlags(std::vector<SceneComponent*>& affected) {
 
 void SceneObject::SendActiveEvents(const std::vector<SceneComponent*>& affected) {
   for (SceneComponent* component : affected) {
-    if (!component->object_->activeInHierarchy_) component->StopAllTasks();
+    if (!component->object_->activeInScene_) component->StopAllTasks();
   }
   for (SceneComponent* component : affected) component->CreateIfDue();
   for (SceneComponent* component : affected) component->UpdateRunning();
@@ -185,16 +185,16 @@ std::vector<SceneObject*> SceneObject::children() const {
   return list;
 }
 
-int SceneObject::siblingIndex() const {
+int SceneObject::siblingPlace() const {
   if (parent_) parent_->CloseGaps();
   return slot_;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetSiblingPlace(int index) {
   if (!parent_) return;
   std::vector<Owned>& siblings = parent_->children_;
   const int target = std::clamp(index, 0, parent_->childCount_ - 1);
-  for (int at = siblingIndex(); at != target; at = slot_) {
+  for (int at = siblingPlace(); at != target; at = slot_) {
     const int next = at < target ? at + 1 : at - 1;
     std::swap(siblings[at], siblings[next]);
     std::swap(siblings[at]->slot_, siblings[next]->slot_);
@@ -206,7 +206,7 @@ void SceneObject::ForEachInTree(Inactive inactive, FunctionRef<void(SceneObject&
   if (!isScene_) visit(transform_.object());
   for (std::size_t slot = 0; slot < children_.size(); ++slot) {
     const SceneObject* child = children_[slot].get();
-    if (child && (child->activeSelf_ || inactive == Inactive::Include)) {
+    if (child && (child->activeItself_ || inactive == Inactive::Include)) {
       child->ForEachInTree(inactive, visit);
     }
   }

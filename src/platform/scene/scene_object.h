@@ -39,9 +39,9 @@ class SceneObject final : public Object {
   // "Root/Panel/Label", for messages.
   std::string path() const;
 
-  bool activeSelf() const { return activeSelf_; }
+  bool activeItself() const { return activeItself_; }
   // Active itself, below active objects only, and in the scene (not in a template).
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool activeInScene() const { return activeInScene_; }
   void SetActive(bool active);
 
   Transform& transform() const { return transform_; }
@@ -56,8 +56,8 @@ class SceneObject final : public Object {
   SceneObject& child(int index) const;
   // A copy of the list, so the loop over it may change the hierarchy.
   std::vector<SceneObject*> children() const;
-  int siblingIndex() const;
-  void SetSiblingIndex(int index);
+  int siblingPlace() const;
+  void SetSiblingPlace(int index);
   // This object and all below it, parents before children. `visit` must not change the hierarchy.
   void ForEachInTree(Inactive inactive, FunctionRef<void(SceneObject&)> visit) const;
 
@@ -196,8 +196,8 @@ class SceneObject final : public Object {
   int childCount_ = 0;
 
   int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
+  bool activeItself_ = true;
+  bool activeInScene_ = false;
   bool isScene_ = false;
   bool keptAcrossScenes_ = false;
   bool ending_ = false;

@@ -15,7 +15,7 @@ Vec3 Reciprocal(Vec3 v) {
 
 ENGINE_DESCRIBE(Transform) {
   type.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);
-  type.Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles);
+  type.Property("localAngles", &Transform::localAngles, &Transform::SetLocalAngles);
   type.Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
 }
 
@@ -31,12 +31,12 @@ void Transform::SetLocalPosition(Vec3 position) {
 void Transform::SetLocalRotation(Quat rotation) {
   rotation = glm::normalize(rotation);
   if (std::exchange(rotation_, rotation) == rotation) return;
-  eulerAngles_ = ToEuler(rotation);
+  localAngles_ = ToEuler(rotation);
   Changed();
 }
 
-void Transform::SetLocalEulerAngles(Vec3 degrees) {
-  if (std::exchange(eulerAngles_, degrees) == degrees) return;
+void Transform::SetLocalAngles(Vec3 degrees) {
+  if (std::exchange(localAngles_, degrees) == degrees) return;
   rotation_ = FromEuler(degrees);
   Changed();
 }

@@ -17,22 +17,22 @@ class Transform final : public SceneComponent {
 
   Vec3 localPosition() const { return position_; }
   Quat localRotation() const { return rotation_; }
-  Vec3 localEulerAngles() const { return eulerAngles_; }
+  Vec3 localAngles() const { return localAngles_; }
   Vec3 localScale() const { return scale_; }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
-  void SetLocalEulerAngles(Vec3 degrees);
+  void SetLocalAngles(Vec3 degrees);
   void SetLocalScale(Vec3 scale);
 
   // In the world.
   Vec3 position() const { return localToWorld()[3]; }
   Quat rotation() const;
-  Vec3 eulerAngles() const { return ToEuler(rotation()); }
+  Vec3 worldAngles() const { return ToEuler(rotation()); }
   // Exact unless a rotated object hangs below an unevenly scaled one.
   Vec3 worldScale() const;
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
-  void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+  void SetWorldAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
@@ -53,7 +53,7 @@ class Transform final : public SceneComponent {
 
   Vec3 position_{0};
   Quat rotation_{1, 0, 0, 0};
-  Vec3 eulerAngles_{0};  // as they were set, so that one angle can be animated by itself
+  Vec3 localAngles_{0};  // as they were set, so that one angle can be animated by itself
   Vec3 scale_{1};
 
   mutable Mat4 world_{1};

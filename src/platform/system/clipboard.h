@@ -1,5 +1,4 @@
 // The system clipboard, as UTF-8 text. Without a window it is private to the process.
-
 #pragma once
 
 #include <string>

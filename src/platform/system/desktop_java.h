@@ -1,6 +1,5 @@
 // The Java side on a desktop, where there is no Java: classes whose methods are C++ functions.
 // It models as much of Android as an application needs to launch itself again.
-
 #pragma once
 
 #include <functional>

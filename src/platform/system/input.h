@@ -1,7 +1,6 @@
 // Pointer, wheel, keyboard and text input, as it stands in the current frame.
 //
 // Positions are screen pixels with the origin at the bottom left and y pointing up.
-
 #pragma once
 
 #include <span>

@@ -1,5 +1,4 @@
 // How the window hands its events to Input. For this folder's sources only.
-
 #pragma once
 
 union SDL_Event;

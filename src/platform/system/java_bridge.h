@@ -1,6 +1,5 @@
 // The bridge to the application's Java side: calls go out by class and method name, and messages
 // come back to scene objects on the main thread.
-
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Shows a link in the program that the user has chosen for it.
-
 #pragma once
 
 #include <string>

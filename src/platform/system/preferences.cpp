@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::string FilePath() { return Application::persistentDataPath + "/preferences.json"; }
+std::string FilePath() { return Application::persistentFolder + "/preferences.json"; }
 
 // Read anew each time: the game and the tools share the data folder and may run side by side.
 Json ReadAll() {
@@ -36,7 +36,7 @@ std::optional<std::string> Preferences::Get(const std::string& key) {
 void Preferences::Set(const std::string& key, const std::string& value) {
   Json all = ReadAll();
   all.Set(key, value);
-  CreateFolder(Application::persistentDataPath);
+  CreateFolder(Application::persistentFolder);
   WriteText(FilePath(), all.Dump());
 }
 

@@ -1,6 +1,5 @@
 // The player's preferences: a few texts by key, kept in "preferences.json" in the persistent data
 // folder. Every change is on disk when the call returns.
-
 #pragma once
 
 #include <optional>

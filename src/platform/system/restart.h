@@ -1,5 +1,4 @@
 // Restarting the application on a desktop.
-
 #pragma once
 
 namespace engine {

@@ -1,6 +1,5 @@
 // The one window of the process and its OpenGL ES context. At the start of each frame its events
 // feed Input and report focus, pause and the request to quit.
-
 #pragma once
 
 #include <string>

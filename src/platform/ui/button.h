@@ -1,5 +1,4 @@
 // A control that answers the pointer with a change of shade, and can be pressed from the keyboard.
-
 #pragma once
 
 #include "platform/base/signal.h"
@@ -8,16 +7,16 @@
 
 namespace engine {
 
-/// A PointerListener on the same object hears its presses and clicks too, the keyboard's included.
+// A PointerListener on the same object hears its presses and clicks too, the keyboard's included.
 class Button : public PointerHandler {
   ENGINE_CLASS(Button, PointerHandler)
 
  public:
-  /// The widget that shows the state; by default the one on this object.
+  // The widget that shows the state; by default the one on this object.
   Handle<Widget> target;
   Signal<> onClick;
 
-  /// Off, the button is dimmed and its object gets no pointer events, but still stops the pointer.
+  // Off, the button is dimmed and its object gets no pointer events, but still stops the pointer.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
 

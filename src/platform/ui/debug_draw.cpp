@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-/// The calls of one frame become theme widgets, which are kept while the calls stay the same.
+// The calls of one frame become theme widgets, which are kept while the calls stay the same.
 class GuiColumn {
  public:
   bool Add(std::string_view text, bool isButton) {
@@ -90,7 +90,7 @@ class GizmoRenderer : public Renderer {
   void Collect(const Camera&, std::vector<DrawItem>& items) override {
     constexpr int kLast = std::numeric_limits<int>::max();
     items.push_back(
-        {.mesh = lines, .material = sharedMaterial(), .sorting = SortingKey{kLast, kLast}});
+        {.mesh = lines, .material = commonMaterial(), .sorting = SortingKey{kLast, kLast}});
   }
 
   const std::shared_ptr<Mesh> lines = std::make_shared<Mesh>();

@@ -36,7 +36,7 @@ void DragDropItem::OnDragDropStart() {
   home_ = object().parent();
   homePosition_ = transform().localPosition();
   homeScale_ = transform().localScale();
-  homeIndex_ = object().siblingIndex();
+  homeIndex_ = object().siblingPlace();
   // An anchor would tie the item to the screen while it is carried.
   if (auto* widget = object().GetComponent<Widget>()) {
     homeAnchor_ = widget->anchor();
@@ -58,7 +58,7 @@ void DragDropItem::OnDragDropRelease(SceneObject* surface) {
     object().SetParent(container->holder ? container->holder.get() : &container->object());
   } else if (home_) {
     object().SetParent(home_.get(), KeepPose::Local);
-    object().SetSiblingIndex(std::min(homeIndex_, home_->childCount() - 1));
+    object().SetSiblingPlace(std::min(homeIndex_, home_->childCount() - 1));
     transform().SetLocalPosition(homePosition_);
   }
   transform().SetLocalScale(homeScale_);

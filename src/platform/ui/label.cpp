@@ -15,7 +15,7 @@ constexpr Color kLinkColor{0.44F, 0.66F, 1, 1};
 constexpr Color kSelectionColor{0.25F, 0.5F, 0.94F, 0.55F};
 constexpr float kSmallestShrink = 6;
 
-/// Draws one line's glyphs at the size that they have on the screen, so that they stay sharp.
+// Draws one line's glyphs at the size that they have on the screen, so that they stay sharp.
 class GlyphPen {
  public:
   GlyphPen(Painter& painter, float fontSize, bool bold, Vec2 baseLine)
@@ -26,7 +26,7 @@ class GlyphPen {
                                               : 1 / painter.pixelsPerUnit();
   }
 
-  /// `x` is in units along the line, `shift` in pixels.
+  // `x` is in units along the line, `shift` in pixels.
   void Draw(char32_t character, float x, Color color, Vec2 shift = Vec2(0)) const {
     if (character <= U' ') return;
     const int steps = std::max(0, RoundToInt(x / texel_ * GlyphKey::kPhases));
@@ -42,19 +42,19 @@ class GlyphPen {
   bool bold_;
   Vec2 origin_;
   int pixelSize_;
-  /// Units for a pixel of the glyph texture.
+  // Units for a pixel of the glyph texture.
   float texel_;
 };
 
-/// Where the uncommitted text shows, with the caret at its end; nothing without a caret.
+// Where the uncommitted text shows, with the caret at its end; nothing without a caret.
 std::optional<TextRange> Composed(const TextEditing* editing) {
   const std::optional<std::size_t> caret = editing ? editing->caret : std::nullopt;
   if (!caret) return std::nullopt;
   return TextRange{*caret, *caret + editing->composition.size()};
 }
 
-/// Where a caret position of `whole` is in its abbreviation, which has the same lines, but shorter,
-/// and each ended by a line break.
+// Where a caret position of `whole` is in its abbreviation, which has the same lines, but shorter,
+// and each ended by a line break.
 std::size_t IndexIn(const TextLayout& abbreviated, const TextLayout& whole, std::size_t index) {
   const std::size_t line = whole.LineOf(index);
   if (line >= abbreviated.lines().size()) return abbreviated.text().size();
@@ -62,22 +62,22 @@ std::size_t IndexIn(const TextLayout& abbreviated, const TextLayout& whole, std:
   return std::min(kept.begin + index - whole.lines()[line].range.begin, kept.end);
 }
 
-/// `links` are in the order of the text.
+// `links` are in the order of the text.
 bool IsLinked(const std::vector<TextRange>& links, std::size_t index) {
   const auto link = std::partition_point(links.begin(), links.end(),
                                          [&](TextRange each) { return each.end <= index; });
   return link != links.end() && link->Contains(index);
 }
 
-/// A text can be far longer than what shows of it, and only that much is built. The margin is for
-/// glyphs that reach beyond their place.
+// A text can be far longer than what shows of it, and only that much is built. The margin is for
+// glyphs that reach beyond their place.
 Rect WorthPainting(const Painter& painter, const TextLayout& text) {
   const Rect visible = painter.visibleArea();
   const float margin = 2 * text.fontSize();
   return Rect::Between(visible.min() - margin, visible.max() + margin);
 }
 
-/// 0, 0.5 or 1: the share of the spare room that comes before the text.
+// 0, 0.5 or 1: the share of the spare room that comes before the text.
 template <class Align>
 float Share(Align align) {
   return static_cast<float>(align) / 2;

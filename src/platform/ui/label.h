@@ -1,5 +1,4 @@
 // A widget that shows text.
-
 #pragma once
 
 #include <string>
@@ -17,7 +16,7 @@ ENGINE_ENUM(TextAlign, Left, Centre, Right)
 enum class VerticalAlign { Top, Middle, Bottom };
 ENGINE_ENUM(VerticalAlign, Top, Middle, Bottom)
 
-/// What a label does about the size of its text.
+// What a label does about the size of its text.
 enum class Overflow {
   Wrap,        ///< Wraps, and ends with "…" at the last line that fits.
   Ellipsis,    ///< Does not wrap, and ends a line that is too long with "…".
@@ -28,16 +27,16 @@ enum class Overflow {
 };
 ENGINE_ENUM(Overflow, Wrap, Ellipsis, Clip, Shrink, GrowHeight, GrowBoth)
 
-/// How a TextInput has its label show the text. Indices count characters.
+// How a TextInput has its label show the text. Indices count characters.
 struct TextEditing {
   bool multiline = false;
-  /// Shows a dot for each character.
+  // Shows a dot for each character.
   bool secret = false;
-  /// While the input has the focus. The label scrolls to keep it in view.
+  // While the input has the focus. The label scrolls to keep it in view.
   std::optional<std::size_t> caret;
   bool caretLit = false;
   TextRange selection;
-  /// The input method's uncommitted text, shown underlined at the caret.
+  // The input method's uncommitted text, shown underlined at the caret.
   std::u32string composition;
 };
 
@@ -45,17 +44,17 @@ class Label : public Widget {
   ENGINE_CLASS(Label, Widget)
 
  public:
-  /// As it was given, mark-up included.
+  // As it was given, mark-up included.
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   Signal<> onTextChange;
 
-  /// In units.
+  // In units.
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size);
   bool bold() const { return bold_; }
   void SetBold(bool bold);
-  /// Extra room between lines, in units.
+  // Extra room between lines, in units.
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
 
@@ -66,20 +65,20 @@ class Label : public Widget {
   Overflow overflow() const { return overflow_; }
   void SetOverflow(Overflow overflow);
 
-  /// Whether "[url=ADDRESS]words[/url]" shows as a link. Off, so that data shows as it is.
+  // Whether "[url=ADDRESS]words[/url]" shows as a link. Off, so that data shows as it is.
   bool markUp() const { return markUp_; }
   void SetMarkUp(bool markUp);
-  /// The colour of a thin edge around the characters; transparent for none.
+  // The colour of a thin edge around the characters; transparent for none.
   Color outline() const { return outline_; }
   void SetOutline(Color outline);
 
-  /// The characters as they show, in their lines.
+  // The characters as they show, in their lines.
   const TextLayout& layout();
-  /// The room that they take, in units.
+  // The room that they take, in units.
   Vec2 textSize();
 
   void SetEditing(std::optional<TextEditing> editing);
-  /// The caret position nearest to a point of the label's own space, and the way back.
+  // The caret position nearest to a point of the label's own space, and the way back.
   std::size_t IndexAt(Vec2 point);
   Rect CaretRect(std::size_t index);
 
@@ -97,9 +96,9 @@ class Label : public Widget {
   TextLayout LayOut();
   float LineHeight(const TextLayout& layout) const;
   float TextHeight(const TextLayout& layout) const;
-  /// The bottom left corner of a line.
+  // The bottom left corner of a line.
   Vec2 LineOrigin(std::size_t line);
-  /// The part of `line` that `range` covers.
+  // The part of `line` that `range` covers.
   Rect RangeRect(std::size_t line, TextRange range);
   void ScrollToCaret();
   void PaintLine(Painter& painter, std::size_t line);
@@ -114,7 +113,7 @@ class Label : public Widget {
   Overflow overflow_ = Overflow::Wrap;
   Color outline_ = Color::Clear();
 
-  /// Made when it is first needed, so that labels out of view cost nothing.
+  // Made when it is first needed, so that labels out of view cost nothing.
   std::optional<TextLayout> layout_;
   std::vector<TextRange> links_;
   std::unique_ptr<TextEditing> editing_;

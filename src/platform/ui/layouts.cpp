@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// The layouts that have been asked to lay out in this frame.
+// The layouts that have been asked to lay out in this frame.
 std::vector<Handle<ChildLayout>> laidOut;
 
 const FrameSystem kCloseGaps(Phase::Layout, ChildLayout::CloseGaps);
@@ -19,7 +19,7 @@ void MoveTo(SceneObject& object, Vec2 position) {
   if (Vec2(present) != position) object.transform().SetLocalPosition({position, present.z});
 }
 
-/// Around the object's widgets, measured from its position in its parent's space.
+// Around the object's widgets, measured from its position in its parent's space.
 Rect Extent(const SceneObject& object) {
   Affine toParent = RelativeTransform(object, object.parent());
   toParent.origin = Vec2(0);
@@ -47,7 +47,7 @@ void ChildLayout::CloseGaps() {
 
 void ChildLayout::PlaceChildren() {
   std::vector<SceneObject*> children = object().children();
-  std::erase_if(children, [](const SceneObject* child) { return !child->activeSelf(); });
+  std::erase_if(children, [](const SceneObject* child) { return !child->activeItself(); });
   if (!children.empty())
     Arrange(children,
             columns > 0 ? std::min<std::size_t>(columns, children.size()) : children.size());

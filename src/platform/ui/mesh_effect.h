@@ -1,5 +1,4 @@
 // The base of components that rewrite the vertices of the widget on their object.
-
 #pragma once
 
 #include <span>
@@ -13,11 +12,11 @@ class MeshEffect : public SceneComponent {
   ENGINE_CLASS(MeshEffect, SceneComponent)
 
  public:
-  /// Runs whenever the widget is built while the effect is enabled. The vertices are in the
-  /// widget's own space, four to a quad, and carry its colour.
+  // Runs whenever the widget is built while the effect is enabled. The vertices are in the
+  // widget's own space, four to a quad, and carry its colour.
   virtual void Modify(std::span<Vertex> vertices) = 0;
 
-  /// Has the widget built again, after a setting of the effect has changed.
+  // Has the widget built again, after a setting of the effect has changed.
   void Refresh();
 
  protected:

@@ -18,7 +18,7 @@ const std::shared_ptr<Material>& KitMaterial() {
 
 bool DrawsText(const Material& material) { return material.shader() == KitMaterial()->shader(); }
 
-/// The bias keeps edges that lie on half pixels from falling either way with the rounding errors.
+// The bias keeps edges that lie on half pixels from falling either way with the rounding errors.
 Vec2 NearestPixel(Vec2 point) { return glm::floor(point + 0.51F); }
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
@@ -26,7 +26,7 @@ Vertex Mix(const Vertex& a, const Vertex& b, float t) {
           a.extra};
 }
 
-/// The part of a convex polygon where `side` * (position[axis] - edge) is not negative.
+// The part of a convex polygon where `side` * (position[axis] - edge) is not negative.
 std::vector<Vertex> CutAt(const std::vector<Vertex>& polygon, int axis, float edge, float side) {
   std::vector<Vertex> kept;
   kept.reserve(polygon.size() + 1);

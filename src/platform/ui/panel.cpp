@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-/// Below this nothing shows in eight bits.
+// Below this nothing shows in eight bits.
 constexpr float kInvisible = 0.002F;
 
 std::int64_t rebuilds = 0;
@@ -21,13 +21,13 @@ std::int64_t rebuilds = 0;
 
 struct Panel::Content {
   SpatialIndex index;
-  /// Members whose entry in the index is out of date.
+  // Members whose entry in the index is out of date.
   std::vector<Handle<Widget>> moved;
   std::vector<Panel*> panels;
 
   std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
   std::vector<PaintBatch> batches;
-  /// What the mesh shows; nothing once a member has changed.
+  // What the mesh shows; nothing once a member has changed.
   std::optional<View> builtFor;
   int fontGeneration = 0;
 };
@@ -133,7 +133,7 @@ void Panel::NoteMoved(Widget& widget) {
 }
 
 void Panel::NoteMovedBelow(const SceneObject& object) {
-  if (!object.activeInHierarchy()) return;
+  if (!object.activeInScene()) return;
   if (Panel* panel = object.GetComponent<Panel>()) return NoteMoved(*panel);
   for (Widget* widget : object.GetComponents<Widget>()) NoteMoved(*widget);
   for (const SceneObject* child : object.children()) NoteMovedBelow(*child);

@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-/// In units.
+// In units.
 constexpr float kArrived = 0.1F;
 
-/// The clip offset at which a panel's object has the local position `position`.
+// The clip offset at which a panel's object has the local position `position`.
 Vec2 OffsetFor(const Panel& panel, Vec2 position) {
   const auto fromParent = Affine::From(panel.transform().localToParent()).Inverse();
   return panel.clipOffset() - (fromParent ? fromParent->Point(position) : Vec2(0));
@@ -77,7 +77,7 @@ void CentreOnChild::CentreOnNearest() {
   float least = std::numeric_limits<float>::max();
   for (SceneObject* child : object().children()) {
     const float distance = glm::length(FromMiddle(*child));
-    if (!child->activeSelf() || distance >= least) continue;
+    if (!child->activeItself() || distance >= least) continue;
     nearest = child;
     least = distance;
   }

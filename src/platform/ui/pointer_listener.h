@@ -1,5 +1,4 @@
 // Callbacks for the pointer events of one object.
-
 #pragma once
 
 #include <functional>
@@ -8,20 +7,20 @@
 
 namespace engine {
 
-/// Each callback receives the listener's object. Assigning one replaces the previous one, and they
-/// end with the object.
+// Each callback receives the listener's object. Assigning one replaces the previous one, and they
+// end with the object.
 class PointerListener : public PointerHandler {
   ENGINE_CLASS(PointerListener, PointerHandler)
 
  public:
-  /// The object's listener, added if it has none.
+  // The object's listener, added if it has none.
   static PointerListener& Of(SceneObject& object);
 
   std::function<void(SceneObject&)> onClick;
   std::function<void(SceneObject&, bool pressed)> onPress;
   std::function<void(SceneObject&, bool over)> onHover;
   std::function<void(SceneObject&)> onDragStart;
-  /// `delta` is in pixels.
+  // `delta` is in pixels.
   std::function<void(SceneObject&, Vec2 delta)> onDrag;
   std::function<void(SceneObject&)> onDragEnd;
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kMostRowsShown = 10;
-/// Between the button and the menu, in units.
+// Between the button and the menu, in units.
 constexpr float kGap = 4;
 
 }  // namespace

@@ -9,11 +9,11 @@
 namespace engine {
 namespace {
 
-/// A glide loses speed by the factor e this many times a second.
+// A glide loses speed by the factor e this many times a second.
 constexpr float kFriction = 5;
-/// In units a second.
+// In units a second.
 constexpr float kRestingSpeed = 10;
-/// Content that sticks out by less, in units, counts as fitting.
+// Content that sticks out by less, in units, counts as fitting.
 constexpr float kTolerance = 0.5F;
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// More than any screen can show, so the panel's size or the rows' height must be a mistake.
+// More than any screen can show, so the panel's size or the rows' height must be a mistake.
 constexpr int kMostRowsInView = 10000;
 
 }  // namespace

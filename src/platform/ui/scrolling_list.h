@@ -1,5 +1,4 @@
 // A column of any number of rows, of which only those in view exist.
-
 #pragma once
 
 #include <functional>
@@ -8,23 +7,23 @@
 
 namespace engine {
 
-/// Stands beside a ScrollView whose panel has its pivot at the top. Row n is a copy of `item`
-/// placed n * itemHeight below the panel's origin.
+// Stands beside a ScrollView whose panel has its pivot at the top. Row n is a copy of `item`
+// placed n * itemHeight below the panel's origin.
 class ScrollingList : public SceneComponent {
   ENGINE_CLASS(ScrollingList, SceneComponent)
 
  public:
-  /// Usually an inactive child.
+  // Usually an inactive child.
   Handle<SceneObject> item;
   float itemHeight = 30;
-  /// Fills a row, each time it comes to show another index. If it scrolls or sets the count, the
-  /// rows follow in the list's next late update.
+  // Fills a row, each time it comes to show another index. If it scrolls or sets the count, the
+  // rows follow in the list's next late update.
   std::function<void(SceneObject& row, int index)> onItemRefresh;
 
   int count() const { return count_; }
-  /// Fills the rows in view again, also when the count stays.
+  // Fills the rows in view again, also when the count stays.
   void SetCount(int count);
-  /// Scrolls as little as is needed to show a row.
+  // Scrolls as little as is needed to show a row.
   void Reveal(int index);
 
  protected:

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// The last grid takes whatever is too large for the others.
+// The last grid takes whatever is too large for the others.
 constexpr float kCellSizes[] = {64, 256, 1024, 4096, 16384, 1e30F};
 
 struct Cell {

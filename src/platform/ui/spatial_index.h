@@ -1,5 +1,4 @@
 // Finds the widgets of a panel that reach into an area, without looking at the others.
-
 #pragma once
 
 #include <array>
@@ -14,9 +13,9 @@ namespace engine {
 
 class Widget;
 
-/// Several grids, each four times as coarse as the last. A rectangle is kept in the finest one
-/// whose cells are as large as it is, in the one cell that holds its lowest corner. Adding and
-/// removing therefore take constant time, whatever the rectangle's size.
+// Several grids, each four times as coarse as the last. A rectangle is kept in the finest one
+// whose cells are as large as it is, in the one cell that holds its lowest corner. Adding and
+// removing therefore take constant time, whatever the rectangle's size.
 class SpatialIndex {
  public:
   using Entry = std::uint32_t;
@@ -24,9 +23,9 @@ class SpatialIndex {
   Entry Add(Widget& widget, const Rect& bounds);
   void Remove(Entry entry);
 
-  /// In no particular order.
+  // In no particular order.
   std::vector<Widget*> Find(const Rect& area) const;
-  /// Around all rectangles. The first call after a removal looks at each of them.
+  // Around all rectangles. The first call after a removal looks at each of them.
   std::optional<Rect> Bounds() const;
 
  private:

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// The four lines that cut a span into two borders and a middle.
+// The four lines that cut a span into two borders and a middle.
 using Cuts = std::array<Vec2, 4>;
 
 Cuts Cut(const Rect& rect, Vec2 border) {

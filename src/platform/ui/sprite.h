@@ -1,5 +1,4 @@
 // A widget that shows one picture of an atlas.
-
 #pragma once
 
 #include <string>
@@ -9,7 +8,7 @@
 
 namespace engine {
 
-/// A picture with a border is sliced: its corners keep their size.
+// A picture with a border is sliced: its corners keep their size.
 class Sprite : public Widget {
   ENGINE_CLASS(Sprite, Widget)
 
@@ -17,11 +16,11 @@ class Sprite : public Widget {
   const std::shared_ptr<Atlas>& atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<Atlas> atlas);
 
-  /// A name that the atlas lacks is logged when it is first drawn, and shows nothing.
+  // A name that the atlas lacks is logged when it is first drawn, and shows nothing.
   const std::string& spriteName() const { return spriteName_; }
   void SetSpriteName(std::string name);
 
-  /// The part that shows, from the left; kept within 0..1.
+  // The part that shows, from the left; kept within 0..1.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
 

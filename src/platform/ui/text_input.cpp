@@ -32,7 +32,7 @@ std::size_t WordEnd(const std::u32string& text, std::size_t index) {
   return index;
 }
 
-/// Text copied from a spreadsheet or a terminal ends with a line break that nobody means.
+// Text copied from a spreadsheet or a terminal ends with a line break that nobody means.
 std::u32string Tidy(std::string_view pasted, bool multiline) {
   std::u32string text = DecodeUtf8(ReplaceAll(pasted, "\r\n", "\n"));
   std::erase_if(text,
@@ -64,7 +64,7 @@ void TextInput::SetValue(std::string value) {
 
 void TextInput::Focus() {
   // Not running(): a screen may ask in its OnEnable, which comes before this one's.
-  if (!enabled() || !object().activeInHierarchy() || !interactable()) return;
+  if (!enabled() || !object().activeInScene() || !interactable()) return;
   WidgetInput::SetFocus(this);
   SelectAll();
 }

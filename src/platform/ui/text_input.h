@@ -1,5 +1,4 @@
 // A field to type in, with caret, selection, clipboard and input method.
-
 #pragma once
 
 #include <string>
@@ -9,38 +8,38 @@
 
 namespace engine {
 
-/// What the user may type or paste. Code can set any value.
+// What the user may type or paste. Code can set any value.
 enum class InputFilter { Anything, Integer, Digits };
 ENGINE_ENUM(InputFilter, Anything, Integer, Digits)
 
-/// The value is the text of `label`, so code may as well read and write that; only onChange then
-/// stays silent.
+// The value is the text of `label`, so code may as well read and write that; only onChange then
+// stays silent.
 class TextInput : public Button {
   ENGINE_CLASS(TextInput, Button)
 
  public:
   Handle<Label> label;
-  /// Shown while the value is empty.
+  // Shown while the value is empty.
   Handle<Label> placeholder;
-  /// Shown while the input has the focus.
+  // Shown while the input has the focus.
   Handle<Widget> focusMark;
   InputFilter accepts = InputFilter::Anything;
-  /// In characters; 0 for no limit.
+  // In characters; 0 for no limit.
   int maxLength = 0;
-  /// Whether the text wraps and Enter breaks the line. A single line shows a break as "¶".
+  // Whether the text wraps and Enter breaks the line. A single line shows a break as "¶".
   bool multiline = false;
-  /// Shows dots, and keeps the value off the clipboard.
+  // Shows dots, and keeps the value off the clipboard.
   bool secret = false;
 
-  /// After each change of the value, by the user or by SetValue. A handler may set it again.
+  // After each change of the value, by the user or by SetValue. A handler may set it again.
   Signal<> onChange;
-  /// Enter, in a single line.
+  // Enter, in a single line.
   Signal<> onSubmit;
 
   const std::string& value() const { return label->text(); }
   void SetValue(std::string value);
 
-  /// Takes the keyboard focus and selects everything.
+  // Takes the keyboard focus and selects everything.
   void Focus();
 
   void OnPress(bool pressed, const PointerEvent& event) override;
@@ -55,7 +54,7 @@ class TextInput : public Button {
  private:
   bool focused() const;
   TextRange selection() const;
-  /// Shows the caret, the selection and the placeholder as they now are.
+  // Shows the caret, the selection and the placeholder as they now are.
   void Show();
   FrameTask Blink();
 
@@ -64,17 +63,17 @@ class TextInput : public Button {
   std::optional<std::size_t> CaretTarget(const InputEvent& key);
   void OnShortcut(const InputEvent& key);
   void Erase(const InputEvent& key);
-  /// Puts what the filter lets through of `text` in place of the selection.
+  // Puts what the filter lets through of `text` in place of the selection.
   void Type(std::string_view text);
   void Replace(TextRange range, const std::u32string& text);
 
   std::size_t caret_ = 0;
-  /// The other end of the selection.
+  // The other end of the selection.
   std::size_t mark_ = 0;
   std::u32string composition_;
   bool caretLit_ = false;
   bool blinking_ = false;
-  /// Keeps the caret lit while the user is at work.
+  // Keeps the caret lit while the user is at work.
   bool touched_ = false;
 };
 

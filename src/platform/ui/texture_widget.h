@@ -1,5 +1,4 @@
 // A widget that shows a whole texture: a background, a video, a render target.
-
 #pragma once
 
 #include "platform/ui/widget.h"
@@ -8,7 +7,7 @@ namespace engine {
 
 class Texture;
 
-/// Without a texture it draws nothing, but still takes input.
+// Without a texture it draws nothing, but still takes input.
 class TextureWidget : public Widget {
   ENGINE_CLASS(TextureWidget, Widget)
 
@@ -16,7 +15,7 @@ class TextureWidget : public Widget {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture> texture);
 
-  /// The part of the texture that shows. One that reaches beyond 0..1 tiles a repeating texture.
+  // The part of the texture that shows. One that reaches beyond 0..1 tiles a repeating texture.
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(Rect uvRect);
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// The toggle of each group that was last switched on.
+// The toggle of each group that was last switched on.
 std::map<std::string, Handle<Toggle>> leaders;
 
 }  // namespace

@@ -1,5 +1,4 @@
 // A check box, or with a group a radio button.
-
 #pragma once
 
 #include <string>
@@ -8,22 +7,22 @@
 
 namespace engine {
 
-/// A listener's click handler on the same object sees the new value.
+// A listener's click handler on the same object sees the new value.
 class Toggle : public Button {
   ENGINE_CLASS(Toggle, Button)
 
  public:
-  /// Shown while the toggle is on.
+  // Shown while the toggle is on.
   Handle<Widget> mark;
-  /// After each change of the value, by the user or by code.
+  // After each change of the value, by the user or by code.
   Signal<> onChange;
 
   bool value() const { return value_; }
-  /// Switching one on switches the others of its group off.
+  // Switching one on switches the others of its group off.
   void SetValue(bool value);
 
-  /// Of the toggles that share a name, at most one is on, and a click does not switch it off. One
-  /// that comes up switched on while another is, such as a copy, gives way.
+  // Of the toggles that share a name, at most one is on, and a click does not switch it off. One
+  // that comes up switched on while another is, such as a copy, gives way.
   const std::string& group() const { return group_; }
   void SetGroup(std::string group);
 
@@ -33,7 +32,7 @@ class Toggle : public Button {
   void OnEnable() override;
 
  private:
-  /// The other toggle of the group that is on.
+  // The other toggle of the group that is on.
   Toggle* Rival() const;
   void ClaimGroup();
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// What an anchor says about one axis.
+// What an anchor says about one axis.
 struct Ties {
   std::optional<float> low, high, middle;
 
@@ -18,7 +18,7 @@ struct Ties {
                      : Ties{edge(anchor.bottom), edge(anchor.top), anchor.y};
   }
 
-  /// Where a span of `length` starts in a frame that runs from `from` to `to`.
+  // Where a span of `length` starts in a frame that runs from `from` to `to`.
   std::optional<float> Start(float from, float to, float length) const {
     if (low) return from + *low;
     if (high) return to - *high - length;
@@ -32,7 +32,7 @@ std::uint64_t NextSerial() {
   return ++last;
 }
 
-/// The nearest widget above `object` that shares its panel.
+// The nearest widget above `object` that shares its panel.
 const Widget* Backdrop(const SceneObject& object) {
   for (const SceneObject* above = object.parent(); above; above = above->parent()) {
     const std::vector<Widget*> widgets = above->GetComponents<Widget>();
@@ -200,7 +200,7 @@ std::optional<Rect> WidgetBounds(const SceneObject& object) {
   }
   if (clipped) return bounds;
   for (const SceneObject* child : object.children()) {
-    if (!child->activeSelf()) continue;
+    if (!child->activeItself()) continue;
     if (const std::optional<Rect> below = WidgetBounds(*child))
       Include(bounds, RelativeTransform(*child, &object).Bounds(*below));
   }

@@ -14,11 +14,11 @@
 namespace engine {
 namespace {
 
-/// How far, in pixels, the pointer may slip in a click.
+// How far, in pixels, the pointer may slip in a click.
 constexpr float kClickSlip = 8;
 constexpr double kDoubleClickSeconds = 0.4;
 
-/// The running handlers of an object; none if its button is switched off.
+// The running handlers of an object; none if its button is switched off.
 std::vector<PointerHandler*> HandlersOf(const SceneObject* object) {
   if (!object) return {};
   if (const auto* button = object->GetComponent<Button>(); button && !button->interactable())
@@ -52,7 +52,7 @@ void SendClick(const Handle<SceneObject>& object, const PointerEvent& event) {
   Deliver(object, [&](PointerHandler& handler) { handler.OnClick(event); });
 }
 
-/// The frontmost widget of all screens at `pixel` that stops the pointer and that `counts`.
+// The frontmost widget of all screens at `pixel` that stops the pointer and that `counts`.
 const Widget* FrontWidget(Vec2 pixel, FunctionRef<bool(const Widget&)> counts) {
   const auto accept = [&](const Widget& widget) { return StopsPointer(widget) && counts(widget); };
   const Widget* front = nullptr;
@@ -68,7 +68,7 @@ const Widget* FrontWidget(Vec2 pixel, FunctionRef<bool(const Widget&)> counts) {
   return front;
 }
 
-/// Whether the user could get at some of a control with the pointer, if need be after scrolling.
+// Whether the user could get at some of a control with the pointer, if need be after scrolling.
 bool IsReachable(const PointerHandler& handler) {
   const Widget* widget = handler.object().GetComponent<Widget>();
   if (!handler.running() || !widget || !widget->panel()) return false;
@@ -97,7 +97,7 @@ void RevealInScrollView(const SceneObject& object) {
   if (view && bounds) view->Reveal(RelativeTransform(object, &view->object()).Bounds(*bounds));
 }
 
-/// To the next reachable control in the order of the hierarchy.
+// To the next reachable control in the order of the hierarchy.
 void MoveFocus(bool backwards) {
   std::vector<PointerHandler*> order;
   for (const WidgetRoot* root : WidgetRoot::all())
@@ -122,7 +122,7 @@ void OnKeyboard(const InputEvent& event) {
   if (focus) IsReachable(*focus) ? focus->OnKey(event) : WidgetInput::SetFocus(nullptr);
 }
 
-/// Follows the pointer from event to event.
+// Follows the pointer from event to event.
 class Pointer {
  public:
   Vec2 position() const { return event_.position; }
@@ -140,7 +140,7 @@ class Pointer {
     if (input.kind == InputEvent::Kind::PointerUp) Release();
   }
 
-  /// Widgets also come and go under a pointer that rests.
+  // Widgets also come and go under a pointer that rests.
   void UpdateHover() {
     SceneObject* now = seen_ ? WidgetInput::ObjectAt(position()) : nullptr;
     if (now == hovered()) return;
@@ -190,7 +190,7 @@ class Pointer {
     });
   }
 
-  /// Also for those that have been switched off meanwhile, or they would stay in mid-drag for good.
+  // Also for those that have been switched off meanwhile, or they would stay in mid-drag for good.
   void EndDrag() {
     dragged_ = nullptr;
     for (const Handle<PointerHandler>& handler : std::exchange(draggers_, {}))
@@ -221,7 +221,7 @@ class Pointer {
 
   PointerEvent event_;
   Handle<SceneObject> hovered_, pressed_, dragged_;
-  /// Those that have been told of the drag's start.
+  // Those that have been told of the drag's start.
   std::vector<Handle<PointerHandler>> draggers_;
   double pressTime_ = -kDoubleClickSeconds;
   bool seen_ = false;

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-/// A root's own camera sees this layer alone, so that it does not draw the scene a second time.
+// A root's own camera sees this layer alone, so that it does not draw the scene a second time.
 constexpr int kOverlayLayer = SceneObject::kLayerCount - 1;
 constexpr float kOverlayOrder = 100;
 
@@ -28,7 +28,7 @@ const FrameSystem kTrimGlyphs(Phase::Layout, [] {
 
 }  // namespace
 
-/// How the pipeline comes to draw a root's panels.
+// How the pipeline comes to draw a root's panels.
 class WidgetRenderer : public Renderer {
   ENGINE_CLASS(WidgetRenderer, Renderer)
 
@@ -57,13 +57,13 @@ float WidgetRoot::unitsPerPixel() const {
   return scaling == Scaling::FixedHeight ? ratio.y : std::max(ratio.x, ratio.y);
 }
 
-float WidgetRoot::activeHeight() const { return Window::size().y * unitsPerPixel(); }
+float WidgetRoot::heightInUnits() const { return Window::size().y * unitsPerPixel(); }
 
 void WidgetRoot::FitToWindow() {
   SetSize(Window::size() * unitsPerPixel());
   // A root below another one must not take on that one's scale as well.
   const float inherited = object().parent() ? transform().parent()->worldScale().y : 1;
-  const Vec3 scale(2 / activeHeight() / (inherited != 0 ? inherited : 1));
+  const Vec3 scale(2 / heightInUnits() / (inherited != 0 ? inherited : 1));
   if (scale != transform().localScale()) transform().SetLocalScale(scale);
 }
 

@@ -1,5 +1,4 @@
 // The top of a screen of widgets: scales it to the window and has a camera draw it.
-
 #pragma once
 
 #include <span>
@@ -18,33 +17,33 @@ enum class Scaling {
 };
 ENGINE_ENUM(Scaling, Pixels, FixedHeight, Fit)
 
-/// A panel whose rectangle is the screen. It sets its object's scale to 2 / activeHeight(), so that
-/// it fills an orthographic camera of size 1 at the same place.
+// A panel whose rectangle is the screen. It sets its object's scale to 2 / heightInUnits(), so that
+// it fills an orthographic camera of size 1 at the same place.
 class WidgetRoot : public Panel {
   ENGINE_CLASS(WidgetRoot, Panel)
 
  public:
-  /// The enabled roots, oldest first.
+  // The enabled roots, oldest first.
   static std::span<WidgetRoot* const> all();
-  /// The root on or above `object`. Throws when there is none.
+  // The root on or above `object`. Throws when there is none.
   static WidgetRoot& Above(const SceneObject& object);
 
   Scaling scaling = Scaling::Fit;
   Vec2 designSize{1280, 720};
-  /// The one camera that draws these widgets; it has to see the root's layer. If none is set, the
-  /// root makes itself one that draws over the other cameras.
+  // The one camera that draws these widgets; it has to see the root's layer. If none is set, the
+  // root makes itself one that draws over the other cameras.
   Handle<Camera> camera;
 
-  /// The height of the screen in units.
-  float activeHeight() const;
+  // The height of the screen in units.
+  float heightInUnits() const;
   float unitsPerPixel() const;
 
-  /// From the root's own space to the pixels of the window, or of the camera's target.
+  // From the root's own space to the pixels of the window, or of the camera's target.
   Affine ToPixels() const;
-  /// The frontmost widget at `pixel` that `accept` agrees to. What is clipped away, or in a panel
-  /// with alpha 0, is not offered.
+  // The frontmost widget at `pixel` that `accept` agrees to. What is clipped away, or in a panel
+  // with alpha 0, is not offered.
   Widget* WidgetAt(Vec2 pixel, const std::function<bool(Widget&)>& accept);
-  /// Follows the window's size. The kit calls it at the start of each frame.
+  // Follows the window's size. The kit calls it at the start of each frame.
   void FitToWindow();
 
  protected:
@@ -62,7 +61,7 @@ class WidgetRoot : public Panel {
   View WholeView() const;
 };
 
-/// A root whose units are pixels unless `scaling` says otherwise. Its size() is the canvas's size.
+// A root whose units are pixels unless `scaling` says otherwise. Its size() is the canvas's size.
 class Canvas : public WidgetRoot {
   ENGINE_CLASS(Canvas, WidgetRoot)
 

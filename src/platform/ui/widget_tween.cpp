@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// A panel fades what is below it by itself.
+// A panel fades what is below it by itself.
 void CollectFaded(const SceneObject& object, std::vector<Widget*>& faded) {
   if (Panel* panel = object.GetComponent<Panel>()) return faded.push_back(panel);
   for (Widget* widget : object.GetComponents<Widget>()) faded.push_back(widget);

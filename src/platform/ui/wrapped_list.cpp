@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// How many items an endless list has each way. Positions beyond them would lose their precision.
+// How many items an endless list has each way. Positions beyond them would lose their precision.
 constexpr int kEndless = 20000;
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Publishes a small copy of the combat camera's picture as "_BlurGlassTex", for the frosted glass
 // that the camera draws afterwards.
-
 #pragma once
 
 #include <memory>
@@ -14,7 +13,7 @@ class BlurGlassVolume : public engine::VolumeComponent {
   bool IsActive() const override { return *Enable; }
 
   engine::BoolParameter Enable{this, false};
-  /// By how much the copy is smaller than the picture.
+  // By how much the copy is smaller than the picture.
   engine::ClampedIntParameter BlurSize{this, 2, 1, 10};
 };
 

@@ -1,6 +1,5 @@
 // Blurs the combat camera's picture away from a view point. The passes publish a blurred copy as
 // "_BlurTex", and the combine material mixes it with the sharp picture.
-
 #pragma once
 
 #include <memory>
@@ -14,7 +13,7 @@ class DualBlur : public engine::VolumeComponent {
   bool IsActive() const override { return *Enable; }
 
   engine::BoolParameter Enable{this, false};
-  /// Meant to be from 0 to 15. Like `_Rounded`, it reaches the shaders through DualBlurPass only.
+  // Meant to be from 0 to 15. Like `_Rounded`, it reaches the shaders through DualBlurPass only.
   engine::FloatParameter BlurRadius{this, 5};
   engine::ClampedFloatParameter _Thresold0{this, 0, 0, 1};
   engine::ClampedFloatParameter _Smoothness{this, 0, 0, 1};
@@ -24,7 +23,7 @@ class DualBlur : public engine::VolumeComponent {
   engine::BoolParameter _Rounded{this, false};
 };
 
-/// Blurs in one step, at a quarter of the size.
+// Blurs in one step, at a quarter of the size.
 class BoxBlurPass : public engine::RenderPass {
  public:
   static constexpr const char* k_RenderTag = "Render BoxBlur";
@@ -42,7 +41,7 @@ class BoxBlurPass : public engine::RenderPass {
   engine::TargetId m_source;
 };
 
-/// Blurs through a pyramid: smoother and dearer. None of the game's features uses it yet.
+// Blurs through a pyramid: smoother and dearer. None of the game's features uses it yet.
 class DualBlurPass : public engine::RenderPass {
  public:
   static constexpr const char* k_RenderTag = "Render DualBlur Effects";
@@ -50,7 +49,7 @@ class DualBlurPass : public engine::RenderPass {
   static inline const engine::PropertyId TempTargetId = "_TempTargetId";
   static inline const engine::PropertyId _OffsetId = "_Offset";
 
-  /// Without `copyRTMat` the sharp picture is a plain copy.
+  // Without `copyRTMat` the sharp picture is a plain copy.
   DualBlurPass(engine::RenderPassEvent evt, MaterialPtr mat, MaterialPtr combineMat,
                MaterialPtr copyRTMat);
 

@@ -1,5 +1,4 @@
 // A radial blur with colour fringes, for the listed cameras that have post-processing.
-
 #pragma once
 
 #include <memory>
@@ -16,12 +15,12 @@ class ZoomBlur : public engine::VolumeComponent {
 
   engine::BoolParameter Enable{this, false};
   engine::ClampedFloatParameter focusPower{this, 0, 0, 10};
-  /// The number of samples; meant to be from 0 to 10.
+  // The number of samples; meant to be from 0 to 10.
   engine::IntParameter focusDetail{this, 5};
-  /// The blur's centre, from the centre of the screen.
+  // The blur's centre, from the centre of the screen.
   engine::ClampedFloatParameter offsetU{this, 0, -0.5F, 0.5F};
   engine::ClampedFloatParameter offsetV{this, 0, -0.5F, 0.5F};
-  /// How far red and blue are smeared, relative to green.
+  // How far red and blue are smeared, relative to green.
   engine::ClampedFloatParameter ROffset{this, 1, -5, 5};
   engine::ClampedFloatParameter BOffset{this, 1, -5, 5};
 };

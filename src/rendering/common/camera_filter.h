@@ -1,5 +1,4 @@
 // Features tell cameras apart by the names of their objects, compared exactly.
-
 #pragma once
 
 #include <algorithm>

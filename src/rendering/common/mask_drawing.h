@@ -1,6 +1,5 @@
 // What the mask passes have in common. Such a pass takes a target under a handle, draws some
 // renderers into it, publishes it as a global texture, and releases it when the camera is done.
-
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,4 @@
 // Lets a scene have renderer features for as long as it lives.
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

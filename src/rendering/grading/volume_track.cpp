@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kVolumeLayer = 9;
 
-/// The table that a clip of a running timeline has put on the override. Clips clean up only when
-/// their timeline ends, so the next clip finds it there; it is not the profile's own.
+// The table that a clip of a running timeline has put on the override. Clips clean up only when
+// their timeline ends, so the next clip finds it there; it is not the profile's own.
 std::weak_ptr<Texture> lentTable;
 
 bool TakesATable(const ColorLookup& lookup, const std::shared_ptr<Texture2D>& table) {
@@ -22,7 +22,7 @@ bool TakesATable(const ColorLookup& lookup, const std::shared_ptr<Texture2D>& ta
   return table && *lookup.texture == lentTable.lock();
 }
 
-/// The override that a clip with `table` is to fade; null when there is no profile to hold it.
+// The override that a clip with `table` is to fade; null when there is no profile to hold it.
 std::shared_ptr<ColorLookup> ClaimLookup(const std::shared_ptr<Texture2D>& table) {
   const std::vector<Volume*> volumes = Volume::OnLayers(LayerMask::Of(kVolumeLayer));
   if (volumes.empty()) return nullptr;

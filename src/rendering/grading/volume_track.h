@@ -1,6 +1,5 @@
 // A timeline track whose clips fade a colour look-up table in and out. They work on the profile of
 // the first volume on layer 9, and do nothing when there is none.
-
 #pragma once
 
 #include <memory>
@@ -33,10 +32,10 @@ class VolumeClip : public engine::TrackClip {
   engine::Playable& CreatePlayable(engine::TimelineGraph& graph,
                                    engine::SceneObject& owner) override;
 
-  /// The table's contribution at the clip's start and at its end.
+  // The table's contribution at the clip's start and at its end.
   float beginValue = 0;
   float endValue = 0;
-  /// Used unless the profile grades with a table of its own.
+  // Used unless the profile grades with a table of its own.
   std::shared_ptr<engine::Texture2D> texture;
 };
 

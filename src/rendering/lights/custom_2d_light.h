@@ -1,5 +1,4 @@
 // The point lights of the map, and the registry from which the map light pass takes them.
-
 #pragma once
 
 #include <memory>
@@ -9,15 +8,15 @@
 #include "platform/pipeline/volume_parameter.h"
 #include "platform/scene/scene_component.h"
 
-/// The timing of a light's fades.
+// The timing of a light's fades.
 struct Custom2DLightData {
   ENGINE_RECORD(Custom2DLightData)
 
-  /// The length of the fade back after a fade-in; there is none unless this is positive.
+  // The length of the fade back after a fade-in; there is none unless this is positive.
   float duration = -1;
-  /// The length of a fade-in or fade-out. A light fades in when enabled if this is positive.
+  // The length of a fade-in or fade-out. A light fades in when enabled if this is positive.
   float showTime = 0;
-  /// Of the fade back only.
+  // Of the fade back only.
   engine::Ease ease{};
   bool isBreathing = false;
 };
@@ -26,15 +25,15 @@ class Custom2DLight : public engine::SceneComponent {
   ENGINE_CLASS(Custom2DLight, engine::SceneComponent)
 
  public:
-  /// From `minColor` to `maxColor`; then out again if it is breathing or has a `duration`.
+  // From `minColor` to `maxColor`; then out again if it is breathing or has a `duration`.
   void FadeIn();
-  /// From the present colour to `minColor`; then in again if it is breathing.
+  // From the present colour to `minColor`; then in again if it is breathing.
   void FadeOut();
 
-  /// The radius, in tenths of a world unit.
+  // The radius, in tenths of a world unit.
   float range = 0;
   float smoothness = 0;
-  /// Above 1 the light is narrower than it is high.
+  // Above 1 the light is narrower than it is high.
   float ScaleX = 1;
   bool useLightMap = false;
   bool useBGLightMap = false;
@@ -50,9 +49,9 @@ class Custom2DLight : public engine::SceneComponent {
   void OnDisable() override;
   void OnLateUpdate() override;
 
-  /// Replaces the running fade.
+  // Replaces the running fade.
   engine::Tween FadeTo(engine::Color target, float seconds);
-  /// Lets an author see the effect of an edited value at once.
+  // Lets an author see the effect of an edited value at once.
   void OnEdited();
 
   engine::Color _originCol;
@@ -65,10 +64,10 @@ class Custom2DLightModel {
 
   static Custom2DLightModel& Instance();
 
-  /// The enabled lights; outside play mode, all that the scene has.
+  // The enabled lights; outside play mode, all that the scene has.
   const Lights& GetLightsData();
 
-  /// In the order in which they were enabled.
+  // In the order in which they were enabled.
   Lights lightGos;
 
  private:
@@ -77,7 +76,7 @@ class Custom2DLightModel {
   Lights lightsDatas;
 };
 
-/// A light as an asset. Files may hold these; nothing draws them.
+// A light as an asset. Files may hold these; nothing draws them.
 class AddLightsData : public engine::Asset {
   ENGINE_CLASS(AddLightsData, engine::Asset)
 
@@ -95,7 +94,7 @@ class AddLightsData : public engine::Asset {
 
 using AddLightParamter = engine::Parameter<std::vector<std::shared_ptr<AddLightsData>>>;
 
-/// Does nothing; scene files may still name it.
+// Does nothing; scene files may still name it.
 class TestAddLight : public engine::SceneComponent {
   ENGINE_CLASS(TestAddLight, engine::SceneComponent)
 };

@@ -1,5 +1,4 @@
 // A vignette of light and darkness around the player, for the cameras that show the map.
-
 #pragma once
 
 #include <memory>
@@ -23,7 +22,7 @@ class LightEffectVolume : public engine::VolumeComponent {
   engine::ClampedFloatParameter _LightRangeU{this, 0.2F, 0, 1};
   engine::ClampedFloatParameter _LightRangeV{this, 0.3F, 0, 1};
   engine::ClampedFloatParameter _InSideAddLightsIntensity{this, 0.34F, 0, 2};
-  /// Stored but not read.
+  // Stored but not read.
   engine::ClampedFloatParameter _OutSideAddLightsIntensity{this, 0.96F, 0, 2};
 };
 

@@ -1,6 +1,5 @@
 // Draws the 2D lights in view into a small texture, which the map's shaders sample as
 // "_Custom2dLightTexture" (assets/shaders/include/map_lighting.glsl).
-
 #pragma once
 
 #include <array>
@@ -12,8 +11,8 @@
 
 class Custom2DLight;
 
-/// With blocking, a frame lights one pixel of each block and takes the rest from the frame before.
-/// The value is the number of frames until every pixel has had its turn.
+// With blocking, a frame lights one pixel of each block and takes the rest from the frame before.
+// The value is the number of frames until every pixel has had its turn.
 enum class FrameBlock : int { _Off = 1, _2x2 = 4 };
 ENGINE_ENUM(FrameBlock, _Off, _2x2)
 
@@ -22,13 +21,13 @@ struct MapAddLightsSetting {
 
   bool Enable = true;
   engine::RenderPassEvent renderPassEvent = engine::RenderPassEvent::BeforeRendering;
-  /// The light texture's size relative to the camera's target.
+  // The light texture's size relative to the camera's target.
   float RTScale = 0.5F;
-  /// The levels of the blur that softens shadows; there is none below 2.
+  // The levels of the blur that softens shadows; there is none below 2.
   int blurSampleCount = 1;
   float blurRadius = 1;
   FrameBlock FrameBlocking = FrameBlock::_Off;
-  /// A light texture narrower than this gets no history textures of its own.
+  // A light texture narrower than this gets no history textures of its own.
   int ShieldWidth = 200;
 };
 
@@ -36,10 +35,10 @@ using HistoryTextures = std::array<std::shared_ptr<engine::RenderTexture>, 2>;
 
 class MapAddLightsPass : public engine::RenderPass {
  public:
-  /// Further lights in view are left out.
+  // Further lights in view are left out.
   static constexpr std::size_t kMaxLights = 50;
 
-  /// `setting` must outlive the pass.
+  // `setting` must outlive the pass.
   MapAddLightsPass(const MapAddLightsSetting& setting, MaterialPtr lightMat,
                    MaterialPtr dualBlurMat, std::shared_ptr<engine::Texture2D> blueNoise);
 
@@ -53,12 +52,12 @@ class MapAddLightsPass : public engine::RenderPass {
 
   void SetParam(const engine::Camera& cam, const engine::RenderingData& data);
   void ClearLightParams();
-  /// Whether the light's bounding box, scaled about the origin by `ratio`, touches the view.
+  // Whether the light's bounding box, scaled about the origin by `ratio`, touches the view.
   static bool IsInRect(const engine::Camera& cam, const Custom2DLight& data, float ratio);
 
   // The feature hands these over for each camera.
   engine::TargetId attachmentHandle;
-  /// Without them the pass draws as it does with frame blocking off.
+  // Without them the pass draws as it does with frame blocking off.
   HistoryTextures renderRT;
   int frameCount = 0;
   int rtSwitch = 0;
@@ -69,7 +68,7 @@ class MapAddLightsPass : public engine::RenderPass {
   bool UsesHistory() const;
   void RenderWhole(engine::CommandBuffer& cmd);
   void RenderWithHistory(engine::CommandBuffer& cmd);
-  /// Fills the arrays and returns the number of slots used.
+  // Fills the arrays and returns the number of slots used.
   int PackLights(const engine::Camera& cam);
 
   const MapAddLightsSetting& _setting;
@@ -78,9 +77,9 @@ class MapAddLightsPass : public engine::RenderPass {
   std::shared_ptr<engine::Texture2D> _blueNoise;
   StackVolume<MapAddLightsVolume> _mapAddLightsVolume;
   engine::TargetId m_source;
-  /// The view-projection of the previous run, whichever camera that was for.
+  // The view-projection of the previous run, whichever camera that was for.
   engine::Mat4 _hisMatrixVP{0};
-  /// The temporary target that the scene's shaders sample until the frame's clean-up.
+  // The temporary target that the scene's shaders sample until the frame's clean-up.
   std::optional<engine::PropertyId> published_;
 
   int _castShadowLightCount = 0;
@@ -94,23 +93,23 @@ class MapAddLightsRenderFeature : public engine::RendererFeature {
 
  public:
   bool isRenderMapLights() const { return IsOn(_mapAddLightsVolume); }
-  /// Gives the history textures back to the pool.
+  // Gives the history textures back to the pool.
   void ReleaseRTs();
-  /// Keeps the history textures at this size, and hands them and their size to the pass.
+  // Keeps the history textures at this size, and hands them and their size to the pass.
   void FrameBlockConfigure(int width, int height);
 
   MaterialPtr mat;
   MaterialPtr blurMat;
   std::vector<std::string> camNameList;
   MapAddLightsSetting setting;
-  /// Stored but not read.
+  // Stored but not read.
   std::shared_ptr<engine::Texture3D> D2NTex;
   std::shared_ptr<engine::Texture2D> blueNoise;
 
  private:
   void Create() override;
   void AddPasses(engine::PassQueue& queue, const engine::RenderingData& data) override;
-  /// Sets the globals that tell the scene's shaders whether this camera is lit, and returns that.
+  // Sets the globals that tell the scene's shaders whether this camera is lit, and returns that.
   bool SwitchLighting(const engine::RenderingData& data) const;
 
   StackVolume<MapAddLightsVolume> _mapAddLightsVolume;

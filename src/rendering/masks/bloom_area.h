@@ -1,5 +1,4 @@
 // Publishes what may bloom as "_BloomAreaMask", and says so with the keyword "USE_BLOOMAREA".
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

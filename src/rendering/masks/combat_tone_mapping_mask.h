@@ -1,5 +1,4 @@
 // Publishes the roles that the combat camera's tone mapping treats apart as "_CombatRoleMask".
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

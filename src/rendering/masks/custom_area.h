@@ -1,5 +1,4 @@
 // A mask of which every choice is a setting; one feature for each mask that is needed.
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

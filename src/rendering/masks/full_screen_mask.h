@@ -1,5 +1,4 @@
 // Publishes the game stage, less what occludes it, as "_MaskRT".
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,5 +1,4 @@
 // Keeps a small copy of the screen as "_GrabScreenTex", for later cameras and frames to sample.
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

@@ -1,5 +1,4 @@
 // Publishes faces and hair, sorted out by a depth buffer of their own, as "_HairMask".
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

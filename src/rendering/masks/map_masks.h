@@ -1,6 +1,5 @@
 // The two half-size masks that the map's sprites read: where ice lies, and where roles stand whose
 // ghosts show through the scenery. Their targets go back to the pool when the camera ends.
-
 #pragma once
 
 #include "platform/pipeline/renderer_feature.h"

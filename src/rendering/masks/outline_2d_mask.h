@@ -1,5 +1,4 @@
 // Outlines the map's objects on the layer "Outline", except where the player covers them.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,6 +1,5 @@
 // Publishes the objects that tone mapping treats apart as "_ToneMappingMask", for every camera but
 // the UI's.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

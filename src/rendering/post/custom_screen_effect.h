@@ -1,6 +1,5 @@
 // A screen effect made of data alone: one material over the picture of the named cameras. The host
 // finds these features by asset name and switches them for the game.
-
 #pragma once
 
 #include <memory>
@@ -13,9 +12,9 @@ struct ScreenEffectConfiguration {
   ENGINE_RECORD(ScreenEffectConfiguration)
 
   bool enable = false;
-  /// Names the command buffer and, with "RT" after it, the temporary target.
+  // Names the command buffer and, with "RT" after it, the temporary target.
   std::string renderPassName = "DefaultRenderPass";
-  /// Read when the feature is created; the other fields are read every frame.
+  // Read when the feature is created; the other fields are read every frame.
   engine::RenderPassEvent renderPassEvent = engine::RenderPassEvent::AfterPostProcessing;
   engine::Filter filterMode = engine::Filter::Bilinear;
   engine::Format RenderTextureFormat = engine::Format::DefaultHdr;
@@ -23,7 +22,7 @@ struct ScreenEffectConfiguration {
 
 class CustomScreenEffectPass : public engine::RenderPass {
  public:
-  /// `configuration` must outlive the pass.
+  // `configuration` must outlive the pass.
   CustomScreenEffectPass(const ScreenEffectConfiguration& configuration, MaterialPtr mat);
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;

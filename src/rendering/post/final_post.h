@@ -1,6 +1,5 @@
 // The seven passes that finish the picture, and the feature that hands them out by camera name.
 // Each does nothing while its volume is off.
-
 #pragma once
 
 #include <memory>
@@ -72,7 +71,7 @@ class BattleFlashPass : public engine::RenderPass {
   StackVolume<BattleFlashVolume> _battleFlashVolume;
 };
 
-/// The material's passes 0 and 1 blur, and pass 2 mixes the sharp picture back in.
+// The material's passes 0 and 1 blur, and pass 2 mixes the sharp picture back in.
 class MapDOFPass : public engine::RenderPass {
  public:
   MapDOFPass(engine::RenderPassEvent evt, MaterialPtr mat)
@@ -119,7 +118,7 @@ class UnderWaterPass : public engine::RenderPass {
 struct PostEffectProperties {
   ENGINE_RECORD(PostEffectProperties)
 
-  /// Stored but not read: the pass's volume is its switch.
+  // Stored but not read: the pass's volume is its switch.
   bool enable = false;
   engine::RenderPassEvent renderPassEvent{};
   MaterialPtr mat;

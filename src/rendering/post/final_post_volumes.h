@@ -1,10 +1,9 @@
 // The switches and settings of the final post chain, one volume component for each of its passes.
-
 #pragma once
 
 #include "platform/pipeline/volume_component.h"
 
-/// A bright ring that spreads from `Center` over the map and leaves it dimmed behind.
+// A bright ring that spreads from `Center` over the map and leaves it dimmed behind.
 class ScanEffectVolume : public engine::VolumeComponent {
   ENGINE_CLASS(ScanEffectVolume, engine::VolumeComponent)
 
@@ -28,7 +27,7 @@ class ScanEffectVolume : public engine::VolumeComponent {
   engine::ClampedFloatParameter WaveSmoothThresold1{this, 0, 0, 0.05F};
 };
 
-/// The ripple between two stages.
+// The ripple between two stages.
 class TransferStageVolume : public engine::VolumeComponent {
   ENGINE_CLASS(TransferStageVolume, engine::VolumeComponent)
 
@@ -64,7 +63,7 @@ class BattleFlashVolume : public engine::VolumeComponent {
   engine::ClampedFloatParameter _Intensity{this, 0, 0, 1};
 };
 
-/// Blurs the map away from the player.
+// Blurs the map away from the player.
 class MapDofVolume : public engine::VolumeComponent {
   ENGINE_CLASS(MapDofVolume, engine::VolumeComponent)
 
@@ -76,14 +75,14 @@ class MapDofVolume : public engine::VolumeComponent {
   engine::ClampedFloatParameter _Smoothness{this, 1, 0, 1};
   engine::ClampedFloatParameter _RangeU{this, 1, 0, 1};
   engine::ClampedFloatParameter _RangeV{this, 1, 0, 1};
-  /// By how much the blur's targets are smaller than the picture.
+  // By how much the blur's targets are smaller than the picture.
   engine::IntParameter DownSampe{this, 2};
   engine::IntParameter Iterations{this, 1};
-  /// How much wider each iteration blurs than the one before.
+  // How much wider each iteration blurs than the one before.
   engine::FloatParameter BlurSpeed{this, 1};
 };
 
-/// A coloured circle around the player.
+// A coloured circle around the player.
 class StageEffectVolume : public engine::VolumeComponent {
   ENGINE_CLASS(StageEffectVolume, engine::VolumeComponent)
 

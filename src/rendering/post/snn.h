@@ -1,5 +1,4 @@
 // The symmetric-nearest-neighbour filter, which makes every camera's picture look painted.
-
 #pragma once
 
 #include <memory>

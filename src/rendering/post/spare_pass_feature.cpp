@@ -42,7 +42,7 @@ class SparePassFeature : public RendererFeature {
 
   SparePass pass = SparePass::Ink;
   RenderPassEvent evt = RenderPassEvent::AfterPostProcessing;
-  /// In the order in which the pass's constructor takes them.
+  // In the order in which the pass's constructor takes them.
   std::vector<MaterialPtr> materials;
   std::unique_ptr<RenderPass> pass_;
 };

@@ -1,5 +1,4 @@
 // Finished passes that none of the game's features uses yet. SparePassFeature shows them.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"
@@ -22,7 +21,7 @@ struct ChineseInkProperties {
   MaterialPtr _fastSurfaceBlurMat;
 };
 
-/// Makes flat washes and edges of the picture, and paints it anew from both.
+// Makes flat washes and edges of the picture, and paints it anew from both.
 class ChineseInkPass : public engine::RenderPass {
  public:
   static constexpr const char* cmdTag = "ChineseInkPass";
@@ -32,7 +31,7 @@ class ChineseInkPass : public engine::RenderPass {
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
   void Render(engine::CommandBuffer& cmd, const engine::RenderingData& data);
-  /// The volume has no values to hand on.
+  // The volume has no values to hand on.
   void SetParams() {}
 
  private:
@@ -119,7 +118,7 @@ class OutlinePass : public engine::RenderPass {
   StackVolume<OutlineVolume> _outlineVolume;
 };
 
-/// Has no switch, and does nothing where its shader is missing.
+// Has no switch, and does nothing where its shader is missing.
 class RenderMaskPass : public engine::RenderPass {
  public:
   explicit RenderMaskPass(engine::RenderPassEvent evt);
@@ -136,7 +135,7 @@ class RenderMaskPass : public engine::RenderPass {
 enum class RenderQueueKind { Opaque, Transparent };
 ENGINE_ENUM(RenderQueueKind, Opaque, Transparent)
 
-/// Stored in renderer data files; nothing reads it.
+// Stored in renderer data files; nothing reads it.
 struct FilterSettings {
   ENGINE_RECORD(FilterSettings)
 
@@ -145,7 +144,7 @@ struct FilterSettings {
   int renderingLayerMask = 32;
 };
 
-/// Does nothing; scene files may still name it.
+// Does nothing; scene files may still name it.
 class MapFinalPostPass : public engine::SceneComponent {
   ENGINE_CLASS(MapFinalPostPass, engine::SceneComponent)
 };

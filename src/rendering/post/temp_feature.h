@@ -1,5 +1,4 @@
 // The skeleton to copy for a new effect: a volume, a pass that records nothing, and their feature.
-
 #pragma once
 
 #include <memory>

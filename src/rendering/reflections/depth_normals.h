@@ -1,6 +1,5 @@
 // Draws the combat camera's normals into "_CustomCameraNormalsTexture" while the screen-space
 // reflection, which reads them, is on.
-
 #pragma once
 
 #include "rendering/reflections/ssr.h"

@@ -1,6 +1,5 @@
 // Draws the objects' "Reflection" passes into "_PlaneReflectionTexture", for a reflecting surface
 // at "_ReflectionPlanePos" to sample.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,6 +1,5 @@
 // Screen-space reflection: marched at half size, resolved into "_SSRTexture". Scene shaders sample
 // that in the next frame, so it lasts as long as the pass.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -30,7 +30,7 @@ class DrawLine : public engine::PointerHandler {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnApplicationFocus(bool focused) override { focus = focused; }
+  void OnFocusChanged(bool focused) override { focus = focused; }
   void OnDragStart(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnDragEnd(const engine::PointerEvent& event) override;

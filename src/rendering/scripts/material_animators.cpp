@@ -32,13 +32,13 @@ ENGINE_DESCRIBE(BuildingController) {
 }
 
 void BuildingController::SetDefault() {
-  for (const auto& mat : object().RequireComponent<MeshRenderer>().sharedMaterials)
+  for (const auto& mat : object().RequireComponent<MeshRenderer>().commonMaterials)
     Required(mat, *this)->Set(kVerticalClip, originValue);
 }
 
 void BuildingController::PlayTween() {
   IsEnd = false;
-  for (const auto& mat : object().RequireComponent<MeshRenderer>().sharedMaterials) {
+  for (const auto& mat : object().RequireComponent<MeshRenderer>().commonMaterials) {
     LogError("++++++++++++++++++{}", Required(mat, *this)->name);
     Tween(mat);
   }
@@ -65,14 +65,14 @@ ENGINE_DESCRIBE(RoleGhostController) { ENGINE_FIELDS(body, ghost); }
 void RoleGhostController::OnCreate() {
   constexpr float kSeconds = 1.5F;
   if (!body || !ghost) throw Error("\"{}\" needs a body and a ghost", object().path());
-  TweenValue(*this, body->sharedMaterial(), kGhostIntensity, 0, 1, kSeconds);
-  TweenValue(*this, ghost->sharedMaterial(), kGhostAlpha, 0, 1, kSeconds)
+  TweenValue(*this, body->commonMaterial(), kGhostIntensity, 0, 1, kSeconds);
+  TweenValue(*this, ghost->commonMaterial(), kGhostAlpha, 0, 1, kSeconds)
       .WithEase(Ease::InCircular);
 }
 
-void RoleGhostController::OnApplicationQuit() {
-  if (body) Required(body->sharedMaterial(), *this)->Set(kGhostIntensity, 0.0F);
-  if (ghost) Required(ghost->sharedMaterial(), *this)->Set(kGhostAlpha, 0.0F);
+void RoleGhostController::OnQuitting() {
+  if (body) Required(body->commonMaterial(), *this)->Set(kGhostIntensity, 0.0F);
+  if (ghost) Required(ghost->commonMaterial(), *this)->Set(kGhostAlpha, 0.0F);
 }
 
 ENGINE_DESCRIBE(CustomIceAnim) { ENGINE_FIELDS(delay); }
@@ -81,7 +81,7 @@ void CustomIceAnim::OnEnable() {
   constexpr float kFrozen = 0.405F;
   if (!_mat) {
     auto& renderer = object().RequireComponent<MeshRenderer>();
-    _mat = Required(renderer.sharedMaterial(), *this)->Clone();
+    _mat = Required(renderer.commonMaterial(), *this)->Clone();
     renderer.SetMaterial(_mat);
   }
   _mat->Set(kIceIntensity, 0.0F);

@@ -33,7 +33,7 @@ class RoleGhostController : public engine::SceneComponent {
 
  private:
   void OnCreate() override;
-  void OnApplicationQuit() override;
+  void OnQuitting() override;
 };
 
 // Freezes its object over and thaws it again, each time it is enabled, on a material of its own.

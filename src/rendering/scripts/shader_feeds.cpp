@@ -59,5 +59,5 @@ void LakeMoonAngle::OnUpdate() {
   const float side = toMoon.x < 0 ? -1 : 1;
   const bool hasDirection = glm::length(toMoon) > 1e-5F && Vec2(toMoon) != Vec2(0);
   const float angle = hasDirection ? side * std::atan2(std::abs(toMoon.x), toMoon.y) : 0;
-  Required(lake->sharedMaterial(), *this)->Set("_MoonAngle", angle);
+  Required(lake->commonMaterial(), *this)->Set("_MoonAngle", angle);
 }

@@ -22,7 +22,7 @@ class RaiseBuilding : public SceneComponent {
 
   FrameTask RaiseAgainAndAgain() {
     const Handle building = object().RequireComponent<BuildingController>();
-    const auto material = object().RequireComponent<MeshRenderer>().sharedMaterial();
+    const auto material = object().RequireComponent<MeshRenderer>().commonMaterial();
     building->Tween(material);
     for (;;) {
       co_await Seconds(building->duration + 1);

@@ -32,9 +32,9 @@ void ProjShadow::InitVolume() { _projShadowVolume->_ProjLightPosList.assign(2, V
 
 void ProjShadow::SetShadowConfig() {
   const MeshFilter* filter = plane ? plane->object().GetComponent<MeshFilter>() : nullptr;
-  if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices().empty())
+  if (!filter || !filter->commonMesh || filter->commonMesh->vertices().empty())
     throw Error("{}: the shadow plane has no mesh", object().path());
-  const Vertex& first = filter->sharedMesh->vertices().front();
+  const Vertex& first = filter->commonMesh->vertices().front();
   _projShadowVolume->_ProjShadowCol = c;
   _projShadowVolume->_ShadowGradient = gradient;
   _projShadowVolume->_PlanePoint = plane->ToWorld(first.position) + kLift;

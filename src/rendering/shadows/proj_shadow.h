@@ -1,5 +1,4 @@
 // Tells the projected shadows about a scene's ground plane and its two lights.
-
 #pragma once
 
 #include "platform/scene/transform.h"

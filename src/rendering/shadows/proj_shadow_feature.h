@@ -1,6 +1,5 @@
 // Draws the shadows that up to two lights throw onto a plane, and publishes them as "_ShadowRT".
 // White means no shadow.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,6 +1,5 @@
 // Light shafts around the scene's lamps: a small light map, blurred and laid over the frame. The
 // map travels between the steps as "_VolumetricLightMap"; the frame is the source of every blit.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,6 +1,5 @@
 // Shafts of sunlight for every camera with post-processing. The shader's three passes march the
 // light, blur it, and lay it over the frame.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,5 +1,4 @@
 // Visible cones for the first five lights whose objects are tagged "MeshVolumetricLight".
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -1,5 +1,4 @@
 // Rays that the objects of some layers throw outwards from a point on the screen.
-
 #pragma once
 
 #include "rendering/common/full_screen.h"

@@ -17,7 +17,7 @@ void SetSharedValues(Material& fog, const AnyFogVolume& volume) {
   fog.Set("_NoiseAmount", *volume.NoiseAmount);
 }
 
-/// The copy is held until the camera ends.
+// The copy is held until the camera ends.
 void DrawFog(CommandBuffer& cmd, const RenderingData& data, const Material& fog, PropertyId copy) {
   CopyFrame(cmd, data, {copy, Format::DefaultHdr});
   cmd.Blit(copy, data.colorTarget, fog);

@@ -1,5 +1,4 @@
 // Two fogs: one over the map camera's picture, and one in the depth of the combat camera's.
-
 #pragma once
 
 #include <memory>
@@ -60,14 +59,14 @@ class SceneFogVolume : public engine::VolumeComponent {
   bool IsActive() const override { return *Enable; }
 
   engine::BoolParameter Enable{this, false};
-  /// Read once, when the feature is created.
+  // Read once, when the feature is created.
   RenderPassEventParameter renderPassEvent{this, engine::RenderPassEvent::AfterOpaques};
   engine::ClampedFloatParameter HeightFogDensity{this, 0, 0, 1};
   engine::ColorParameter FogColor{this, engine::Color::White()};
   engine::FloatParameter FogXSpeed{this, 0};
   engine::FloatParameter FogYSpeed{this, 0};
   engine::FloatParameter NoiseAmount{this, 0};
-  /// The distances from the camera at which the fog begins and is at its thickest.
+  // The distances from the camera at which the fog begins and is at its thickest.
   engine::FloatParameter FogStart{this, 0};
   engine::FloatParameter FogEnd{this, 0};
   engine::FloatParameter DisturbStrength{this, 0};
@@ -75,7 +74,7 @@ class SceneFogVolume : public engine::VolumeComponent {
 
 class SceneFogRenderPass : public engine::RenderPass {
  public:
-  /// The event given here is ignored for that of the volume.
+  // The event given here is ignored for that of the volume.
   SceneFogRenderPass(engine::RenderPassEvent evt, MaterialPtr mat);
 
   void Execute(engine::RenderContext& context, const engine::RenderingData& data) override;
@@ -91,7 +90,7 @@ class SceneFogRenderFeature : public engine::RendererFeature {
   ENGINE_CLASS(SceneFogRenderFeature, engine::RendererFeature)
 
  public:
-  /// Stored but not read: the event comes from the volume.
+  // Stored but not read: the event comes from the volume.
   engine::RenderPassEvent evt{};
   MaterialPtr mat;
 

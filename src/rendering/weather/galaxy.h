@@ -1,5 +1,4 @@
 // A turning star sky for the combat and scene cameras, which burns in and out around a centre.
-
 #pragma once
 
 #include <memory>
@@ -28,7 +27,7 @@ class GalaxyVolume : public engine::VolumeComponent {
   engine::ClampedFloatParameter _dissolveSmoothness{this, 0, 0, 1};
   engine::FloatParameter _Alpha{this, 0};
   engine::ClampedFloatParameter RayDistance{this, 0, 0, 1};
-  /// May be brighter than 1.
+  // May be brighter than 1.
   engine::ColorParameter _dissolveEmission{this, engine::Color::White()};
 };
 

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-/// A switch that already stands right stays with whoever set it.
+// A switch that already stands right stays with whoever set it.
 void Force(BoolParameter& enable, bool on) {
   if (*enable != on) enable = BoolParameter(on);
 }

@@ -1,7 +1,6 @@
 // Turns plain fields, which clips can animate, into the settings of the galaxy, the zoom blur and
 // the rain. It replaces the stack's parameters, so its values win over every profile and over what
 // the game writes to them.
-
 #pragma once
 
 #include "rendering/blur/zoom_blur.h"

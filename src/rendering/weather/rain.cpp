@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// One of `steps` evenly spaced values from 0 to just below 1.
+// One of `steps` evenly spaced values from 0 to just below 1.
 float RandomFraction(int steps) {
   return static_cast<float>(Random::Range(0, steps)) / static_cast<float>(steps);
 }

@@ -45,7 +45,7 @@ engine::FrameTask JMMain::loadWithStreamReader(JMVO jmVO) {
 
 void JMMain::loadCompleteHandler() {
   try {
-    engine::WriteText(engine::Application::dataPath + kSourcePath,
+    engine::WriteText(engine::Application::programDataFolder + kSourcePath,
                       DataModelSourceFile::ToText(jmVOList, xmlDic));
     Say("OK!");
   } catch (const std::exception& error) {

@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 std::string KeyOf(const SceneObject& child) {
-  return fmt::format("{}_{}", child.name(), child.siblingIndex());
+  return fmt::format("{}_{}", child.name(), child.siblingPlace());
 }
 
 std::array<Renderer*, 3> RenderersOf(const SceneObject& child) {

@@ -21,7 +21,7 @@ std::shared_ptr<Clip> CreateParticleClip::CreateLip() {
 void CreateParticleClip::AnalyseChildNode(const SceneObject& root, const std::string& childName,
                                           Clip& clip) const {
   const SceneObject& node = root.Require(childName);
-  if (!node.activeSelf()) return;
+  if (!node.activeItself()) return;
   if (node.GetComponent<ParticleRenderer>()) {
     clip.SetCurve({.path = childName,
                    .component = ParticleRenderer::kTypeName,

@@ -34,7 +34,7 @@ bool ShowNext(Material& shown, const MaterialList& materials, int& index) {
 }
 
 void End(const Handle<SceneObject>& obj, std::shared_ptr<Material>& shown) {
-  if (MeshRenderer* renderer = RendererOf(obj)) renderer->SetSharedMaterial(nullptr);
+  if (MeshRenderer* renderer = RendererOf(obj)) renderer->SetCommonMaterial(nullptr);
   std::exchange(shown, nullptr)->Destroy();
   BuiltIn().UnloadUnused();
 }

@@ -24,7 +24,7 @@ std::string RememberedFolder() {
   }
   const bool onWindows = Application::platform == PlatformKind::Windows ||
                          Application::platform == PlatformKind::WindowsEditor;
-  return onWindows ? "C:\\work" : Application::persistentDataPath + "/work";
+  return onWindows ? "C:\\work" : Application::persistentFolder + "/work";
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // A game as its publisher has it: an application package, and a server with patches for it.
-
 #pragma once
 
 #include <map>

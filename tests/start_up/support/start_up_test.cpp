@@ -67,7 +67,7 @@ void StartUpTest::AnswerJson(const std::string& pathEnd, const std::string& json
 }
 
 std::string StartUpTest::Local(std::string_view path) {
-  return fmt::format("{}/ABResources/{}", Application::persistentDataPath, path);
+  return fmt::format("{}/ABResources/{}", Application::persistentFolder, path);
 }
 
 void StartUpTest::PutLocal(std::string_view path, std::string_view content) {

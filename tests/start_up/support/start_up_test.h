@@ -1,5 +1,4 @@
 // Boots the real scene on an Android device with an empty data folder, against a real server.
-
 #pragma once
 
 #include "host/main.h"

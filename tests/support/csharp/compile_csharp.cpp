@@ -16,7 +16,7 @@ Assembly CompileCSharp(std::string_view source, const std::string& hostLibrary) 
       "using System.Linq; using System.Threading; using System.Threading.Tasks; "
       "using Tessary.Engine; ";
 
-  const std::string folder = FolderOf(Application::persistentDataPath) + "/csharp";
+  const std::string folder = FolderOf(Application::persistentFolder) + "/csharp";
   const std::string output = folder + "/HotFix_Tessary.dll";
   CreateFolder(folder);
   WriteText(folder + "/game.cs", fmt::format("{}{}", kUsings, source));

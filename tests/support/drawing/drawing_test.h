@@ -2,7 +2,6 @@
 //
 // Positions are screen pixels from the bottom left. Input goes through the window system's own
 // queue, and each function runs the frames that deliver it.
-
 #pragma once
 
 #include <gmock/gmock.h>

@@ -1,5 +1,4 @@
 // A fixture that renders one camera with features written in JSON, and writes down what they do.
-
 #pragma once
 
 #include <string>

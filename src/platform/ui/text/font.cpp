@@ -20,8 +20,8 @@ namespace {
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* value) { Free(value); })>;
 
-/// The system's fonts in order of preference. The first has the Chinese and Latin characters; the
-/// others are opened when a text needs something else.
+// The system's fonts in order of preference. The first has the Chinese and Latin characters; the
+// others are opened when a text needs something else.
 class FaceList {
  public:
   FaceList() : config_(FcInitLoadConfigAndFonts()) {
@@ -39,7 +39,7 @@ class FaceList {
       throw Error("no usable font is installed; scripts/setup installs one");
   }
 
-  /// A character that no font has gets the first one's box.
+  // A character that no font has gets the first one's box.
   FT_Face FaceFor(char32_t character) {
     for (int i = 0; i < fonts_->nfont; ++i) {
       FcCharSet* characters = nullptr;
@@ -69,11 +69,11 @@ class FaceList {
   Owned<FcConfig, FcConfigDestroy> config_;
   Owned<FcFontSet, FcFontSetDestroy> fonts_;
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
-  /// The library owns the faces.
+  // The library owns the faces.
   std::map<int, FT_Face> faces_;
 };
 
-/// Packs bitmaps into rows of one texture.
+// Packs bitmaps into rows of one texture.
 class GlyphSheet {
  public:
   GlyphSheet() { Clear(); }
@@ -136,7 +136,7 @@ class GlyphSheet {
   int rowHeight_ = 0;
 };
 
-/// Null when the font cannot draw the character.
+// Null when the font cannot draw the character.
 FT_GlyphSlot Rasterise(FT_Face face, const GlyphKey& key) {
   constexpr FT_Pos kPixel = 64;
   // Light hinting sharpens the horizontal strokes and leaves the widths alone.

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Lets a text fit a width that was computed from that very text.
+// Lets a text fit a width that was computed from that very text.
 constexpr float kSlack = 0.01F;
 constexpr char32_t kEllipsis = U'…';
 
@@ -16,8 +16,8 @@ bool IsOneOf(char32_t character, std::u32string_view set) {
   return set.find(character) != std::u32string_view::npos;
 }
 
-/// Chinese breaks between any two characters and Latin text between words, but punctuation stays
-/// with the text that it belongs to.
+// Chinese breaks between any two characters and Latin text between words, but punctuation stays
+// with the text that it belongs to.
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr char32_t kFirstIdeograph = 0x2E80;
   if (IsOneOf(after, U" ,.;:!?)]，。、；：！？）】》」』”’…")) return false;
