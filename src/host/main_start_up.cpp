@@ -114,18 +114,22 @@ FrameTask Main::LoadHotFixAssembly() {
   }
 }
 
+// A login can start the road at any moment, even before the copy, which would then write old files
+// over a patch. Nothing is lost by giving way: a patch check follows both the copy and the restart.
+bool Main::ResourcesAreBusy() const { return patching_ || copyStage_ != CopyStage::Done; }
+
 FrameTask Main::HotJudge() {
   HotLoadManager& state = HotLoadManager::Instance();
   std::optional<PatchFile> list;
   while (!list) {
-    if (patching_) co_return;
+    if (ResourcesAreBusy()) co_return;
     Log("进入游戏流程5");
     state.ReadLocalVersion();
     const std::string url = HotLoadManager::GetPatchesUrl(state.LocalVersion->version);
     Log("热更请求地址：{}", url);
     WebReply reply = co_await WebGet(url, kStartUpTimeout);
     // Another run of the road may have got there first.
-    if (patching_) co_return;
+    if (ResourcesAreBusy()) co_return;
     list = ReadReply(reply, "热更应答：", PatchFile::Parse);
     if (!list) co_await ShowPatchListFailure(reply.error);
   }

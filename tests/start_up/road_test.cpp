@@ -1,4 +1,5 @@
 #include "framework/data_manager.h"
+#include "host/screens/first_loading.h"
 #include "host/update/hot_load_manager.h"
 #include "platform/base/application.h"
 #include "platform/scene/scene.h"
@@ -178,6 +179,20 @@ TEST_F(Road, AJudgeMessageIsIgnoredUntilTheCopyHasSucceeded) {
   AwaitLog("资源复制失败");
   SendJudgeMessage();
   EXPECT_EQ(test::CountLogged("进入游戏流程1"), 1);
+}
+
+TEST_F(Road, ALoginBeforeTheCopyLeavesThePatchCheckUntilAfterIt) {
+  test::WriteTempFile("package.zip", "not an archive, so the copy waits for a retry");
+  Boot();
+  AwaitLog("资源复制失败");
+  JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
+  AwaitLog("进入游戏流程4");
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 0);
+
+  RemovePath(game.packagePath);
+  game.Pack();
+  Press(*Scene::FindComponent<FirstLoading>()->retryBtn);
+  AwaitLog("进入游戏流程5");
 }
 
 TEST_F(Road, ABrokenStartScreenIsRepairedFromThePackage) {

@@ -1,6 +1,7 @@
 #include "host/screens/hot_load.h"
 
 #include "framework/quill_tool.h"
+#include "framework/resources/res_kinds.h"
 #include "host/main.h"
 #include "host/screens/screen_fit.h"
 #include "host/update/contained_path.h"
@@ -195,6 +196,8 @@ FrameTask HotLoad::Report(int downloadTime) {
 FrameTask HotLoad::UnZip(std::string targetDirectory) {
   co_await Seconds(kPauseBeforeExtraction);
   Main::instance->ResLoadClear();
+  // The process goes on without a restart in the editor, and after a failed extraction.
+  AssetBundleRes::ForgetManifest();
   const double begun = Clock::realTime();
 
   HotLoadManager& state = State();
