@@ -3,12 +3,15 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <algorithm>
 
 #include "framework/resources/res_kinds.h"
+#include "host/update/hot_load_manager.h"
 #include "host/update/release.h"
 #include "platform/assets/package_builder.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 
 using namespace engine;
 
@@ -22,6 +25,7 @@ struct Job {
   std::string appVersion;
   std::vector<std::string> shippedFiles;
   std::string output;
+  std::string patchFolder;
 };
 
 void WritePackages(const Job& job) {
@@ -42,6 +46,30 @@ Release ReadRelease(const std::vector<std::string>& folders, const std::string& 
   Release release{version};
   for (const std::string& folder : folders) release.AddFolder(folder);
   return release;
+}
+
+bool IsDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// Refuses a release that would lock its players out.
+Release ReadNewRelease(const Job& job) {
+  const std::vector<std::string> parts = Split(job.version, '.');
+  if (parts.size() != 3 || !std::all_of(parts.begin(), parts.end(), IsDigits)) {
+    throw Error("--version: \"{}\" is not three numbers, such as 1.0.2", job.version);
+  }
+  Release release = ReadRelease(job.roots, job.version);
+  if (!release.files.contains(QuillFramework::HotLoadManager::dllName)) {
+    throw Error("--from: there is no {}; a release needs all its files, changed or not",
+                QuillFramework::HotLoadManager::dllName);
+  }
+  return release;
+}
+
+void WriteApplication(const Job& job) {
+  const Release release = ReadNewRelease(job);
+  release.WriteApplicationPackage(job.output, job.appVersion, job.shippedFiles);
+  if (!job.patchFolder.empty()) release.PublishRootConfig(job.patchFolder);
 }
 
 CLI::App* AddReleaseCommand(CLI::App& app, const char* name, const char* help, Job& job) {
@@ -71,17 +99,15 @@ int main(int argc, char** argv) {
   application->add_option("--app-version", job.appVersion, "the application's version")->required();
   application->add_option("--ship", job.shippedFiles, "files to include unprocessed");
   application->add_option("--out", job.output, "the package")->required();
-  application->callback([&] {
-    ReadRelease(job.roots, job.version)
-        .WriteApplicationPackage(job.output, job.appVersion, job.shippedFiles);
-  });
+  application->add_option("--patches", job.patchFolder,
+                          "the patch server's folder, which gets rootConfig.json");
+  application->callback([&] { WriteApplication(job); });
 
   CLI::App* patch = AddReleaseCommand(app, "patch", "write a patch and rootConfig.json", job);
   patch->add_option("--since", job.previousRoots, "the previous version's folders")->required();
   patch->add_option("--out", job.output, "the patch server's folder")->required();
-  patch->callback([&] {
-    ReadRelease(job.roots, job.version).PublishPatch(ReadRelease(job.previousRoots), job.output);
-  });
+  patch->callback(
+      [&] { ReadNewRelease(job).PublishPatch(ReadRelease(job.previousRoots), job.output); });
 
   try {
     app.parse(argc, argv);

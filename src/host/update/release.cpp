@@ -58,7 +58,11 @@ void Release::PublishPatch(const Release& previous, const std::string& patchFold
   }
   patch.Add(HotLoadManager::versionName, VersionFile(*this));
   patch.Finish();
+  PublishRootConfig(patchFolder);
+}
 
+void Release::PublishRootConfig(const std::string& patchFolder) const {
+  CreateFolder(patchFolder);
   const Config config{.Ver = version,
                       .DllMd5 = DigestOf(*this, HotLoadManager::dllName),
                       .PdbMd5 = DigestOf(*this, HotLoadManager::pdbName)};

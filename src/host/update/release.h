@@ -18,9 +18,12 @@ struct Release {
   void WriteApplicationPackage(const std::string& path, const std::string& appVersion,
                                const std::vector<std::string>& shippedFiles = {}) const;
 
-  // Writes "VERSION.zip", with the files that differ from `previous`, and the "rootConfig.json"
-  // that vouches for this release's assembly.
+  // Writes "VERSION.zip", with the files that differ from `previous`, and the root configuration.
   void PublishPatch(const Release& previous, const std::string& patchFolder) const;
+
+  // Writes the "rootConfig.json" that vouches for this release's assembly. Without it the host
+  // does not run the assembly, not even the one in the application package.
+  void PublishRootConfig(const std::string& patchFolder) const;
 
   std::string version;
   std::map<std::string, engine::Bytes> files;  // By path, without "version.json".
