@@ -55,6 +55,8 @@ TEST_F(PatchArchive, NothingOfARefusedArchiveIsWritten) {
       {{test::TempPath("device/absolute"), "x"}},
       {{"C:\\escape", "x"}},
       {{"a", "x"}, {"a-b", "x"}, {"a/b", "x"}},
+      {{"a", "x"}, {"a/", ""}},
+      {{"a", "x"}, {"a\\b\\", ""}},
       {{"version.json", R"({"version": )"}},
       {{"./version.json", R"({"version": 2})"}},
   };

@@ -45,6 +45,16 @@ Contents CheckEntries(const ZipReader& archive) {
       Refuse(archive, entry->name, "it is both a file and a folder");
     }
   }
+  // A folder entry, or one of the folders that lead to it, may not be a file either.
+  for (const std::string& folder : contents.folders) {
+    for (std::size_t end = folder.find('/');; end = folder.find('/', end + 1)) {
+      const auto file = contents.files.find(folder.substr(0, end));
+      if (file != contents.files.end()) {
+        Refuse(archive, file->second->name, "it is both a file and a folder");
+      }
+      if (end == std::string::npos) break;
+    }
+  }
   return contents;
 }
 
