@@ -99,6 +99,30 @@ TEST_F(FirstRunCopy, AfterAWriteErrorTheRestIsCopiedAndRetryFinishes) {
   EXPECT_EQ(ReadLocal(kMarker), kThisVersion);
 }
 
+TEST_F(FirstRunCopy, ADamagedPackedFileLeavesNoTraceAndNoMarker) {
+  const std::string packed = test::Noise(4000);
+  game.Pack({{"a", packed}, {"z", "Z"}});
+  std::string package = ReadText(game.packagePath);
+  const std::size_t stored = package.find(packed.substr(1000, 64));
+  ASSERT_NE(stored, std::string::npos) << "noise is stored as it is";
+  package[stored] = static_cast<char>(~package[stored]);
+  WriteText(game.packagePath, package);
+
+  Boot();
+  Await([] { return Screen().failure->activeItself(); });
+  EXPECT_EQ(ReadLocal("a"), "<none>");
+  EXPECT_EQ(ReadLocal("z"), "Z");
+  EXPECT_EQ(ReadLocal(kMarker), "<none>");
+  EXPECT_THAT(ListFolder(Local("tempPath")), testing::IsEmpty());
+
+  RemovePath(game.packagePath);
+  game.Pack({{"a", packed}, {"z", "Z"}});
+  Press(*Screen().retryBtn);
+  AwaitLog("进入游戏流程6");
+  EXPECT_TRUE(ReadLocal("a") == packed);
+  EXPECT_EQ(ReadLocal(kMarker), kThisVersion);
+}
+
 TEST_F(FirstRunCopy, AnUnreadableManifestOffersToQuit) {
   test::WriteZip(game.packagePath, {{"assets/res/manifest.json", "{"},
                                     {"assets/res/CopyResEndFile.json", kThisVersion}});
