@@ -23,6 +23,32 @@ TEST(DataManager, AddressesFollowTheConnectType) {
   }
 }
 
+TEST(DataManager, ChannelJsonSetsOnlyTheKeysItHas) {
+  using Connect = DataManager::ConnectType;
+  DataManager::ApplyChannelJson(engine::Json::Parse(R"({"other": "x"})"));
+  EXPECT_EQ(DataManager::Channel, 100001);
+  EXPECT_TRUE(DataManager::UseLocalRes);
+
+  DataManager::ApplyChannelJson(engine::Json::Parse(
+      R"({"connectType": 4, "channel": 7, "subChannel": 8, "loginType": 2, "UseLocalRes": 1})"));
+  EXPECT_EQ(DataManager::Channel, 7);
+  EXPECT_EQ(DataManager::SubChannel, 8);
+  EXPECT_EQ(DataManager::CurLoginType, DataManager::LoginType::KeloSDK);
+  EXPECT_EQ(DataManager::CurConnectType, Connect::Product);
+  EXPECT_FALSE(DataManager::UseLocalRes);
+  for (const auto& [value, local] : {std::pair(0, true), std::pair(2, false), std::pair(0, true)}) {
+    DataManager::ApplyChannelJson(engine::Json::Object({{"UseLocalRes", value}}));
+    EXPECT_EQ(DataManager::UseLocalRes, local);
+  }
+
+  // Keys before the bad one stay applied.
+  EXPECT_THROW(DataManager::ApplyChannelJson(
+                   engine::Json::Parse(R"({"channel": 9, "subChannel": "a", "connectType": 1})")),
+               engine::Error);
+  EXPECT_EQ(DataManager::Channel, 9);
+  EXPECT_EQ(DataManager::CurConnectType, Connect::Product);
+}
+
 TEST(DataManager, DeviceIdComesFromThePresetProperties) {
   EXPECT_EQ(DataManager::GetDeviceId(), "");
   const std::pair<const char*, const char*> cases[] = {{R"({"device_id": "d-1"})", "d-1"},
