@@ -35,13 +35,14 @@ class GameSeeker {
   }
 
  private:
-  // The search never asks for a key that is not a cell's, and a null node is as good as none.
+  // The search asks for a neighbour by the exact text of its cell ("3_-1"), so a key written any
+  // other way (" 3_-1", "03_-1") is never found. A null node is as good as none.
   AStarRoadSeeker& UpToDate() {
     if (!roadNodes_.TakeChange()) return seeker_;
     byCell_->Clear();
     for (const auto& [key, node] : roadNodes_.Read()) {
       const std::optional<CellKey> cell = CellKey::TryParse(key);
-      if (cell && node) byCell_->TryAdd(*cell, node);
+      if (cell && node && cell->ToString() == key) byCell_->TryAdd(*cell, node);
     }
     return seeker_;
   }

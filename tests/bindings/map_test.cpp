@@ -36,4 +36,19 @@ TEST_F(MapBindings, TheSeekerFollowsTheGamesDictionaryAndGivesItsOwnNodesBack) {
             "Reachable:0_0>1_0>2_0 20 True");
 }
 
+TEST_F(MapBindings, OnlyAKeyWrittenAsTheCellsTextNamesTheCell) {
+  Load(R"(
+      static void Run() {
+        var nodes = new Dictionary<string, Map.RoadNode>();
+        foreach (var key in new[] {"0_0", "01_0", " 1_0", "+1_0", "2_0"}) {
+          var cell = key.Trim().Split('_');
+          nodes[key] = new Map.RoadNode { Cx = int.Parse(cell[0]), Cy = int.Parse(cell[1]), Pass = true };
+        }
+        List<Map.RoadNode> path;
+        Note(new Map.AStarRoadSeeker(nodes).SeekPath(false, nodes["0_0"], nodes["2_0"], out path) + " " + path.Count);
+      })");
+  Call("Run");
+  EXPECT_EQ(notes(), "Unreachable 1");
+}
+
 }  // namespace
