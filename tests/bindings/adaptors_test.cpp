@@ -8,7 +8,6 @@
 
 using namespace engine;
 using test::Contains;
-using test::ErrorOf;
 using test::RunFrames;
 
 namespace {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/base/codec.h"
+#include "platform/base/error.h"
 #include "platform/gfx/texture.h"
 #include "platform/pipeline/layer_mask.h"
 
@@ -121,8 +122,16 @@ class ClampedParameter : public Parameter<T> {
     this->SetValue(value);
   }
 
-  T min() const { return this->typedState().range->first; }
-  T max() const { return this->typedState().range->second; }
+  T min() const { return Range().first; }
+  T max() const { return Range().second; }
+
+ private:
+  // Every constructor sets the range, and parameters are never moved.
+  const std::pair<T, T>& Range() const {
+    const auto& range = this->typedState().range;
+    if (!range) throw Error("a clamped volume parameter has lost its range");
+    return *range;
+  }
 };
 
 using BoolParameter = Parameter<bool>;

@@ -33,6 +33,7 @@ class Descriptor {
 pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput) {
   if (arguments.empty()) throw Error("cannot start a program without a name");
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 

@@ -59,7 +59,9 @@ void MapAddLightsPass::Render(CommandBuffer& cmd, const RenderingData& data) {
 }
 
 void MapAddLightsPass::CleanUpFrame(CommandBuffer& cmd) {
-  if (published_) cmd.ReleaseTemporary(*std::exchange(published_, std::nullopt));
+  if (const std::optional<PropertyId> published = std::exchange(published_, std::nullopt)) {
+    cmd.ReleaseTemporary(*published);
+  }
   if (!attachmentHandle.isCamera()) {
     cmd.ReleaseTemporary(std::exchange(attachmentHandle, TargetId::Camera()).temporary());
   }
