@@ -45,6 +45,9 @@ TEST(Checks, RefuseTemplatesThatWouldNotReadBack) {
       {{.tempName = "../up"}, "文件名"},
       {{.tempName = "a\\b"}, "文件名"},
       {{.tempName = "a\nb"}, "文件名"},
+      {{.tempName = "Con"}, "文件名"},
+      {{.tempName = "aux .old"}, "文件名"},
+      {{.tempName = "LPT1"}, "文件名"},
       {{.tempName = std::string(300, 'a')}, "文件名"},
       {{.tempName = "T", .titleList = {{.titName = "a b"}}}, "XML 名称"},
       {{.tempName = "T", .titleList = {{.titName = "a"}, {.titName = "a"}}}, "重复"},
@@ -54,7 +57,8 @@ TEST(Checks, RefuseTemplatesThatWouldNotReadBack) {
       {{.tempName = "T", .isCreatChildType = 1, .childTypeDic = {{"1", {{"2@", "x"}}}}}, "2@"}};
   for (const auto& [record, message] : cases)
     EXPECT_TRUE(Contains(ErrorOf([&] { CheckTemplate(record, others); }), message));
-  EXPECT_NO_THROW(CheckTemplate({.tempName = "道具 2", .titleList = {{.titName = "名"}}}, others));
+  for (const char* name : {"道具 2", "Console", "COM10", "nul_item"})
+    EXPECT_NO_THROW(CheckTemplate({.tempName = name, .titleList = {{.titName = "名"}}}, others));
 }
 
 TEST(WorkFolder, NoTemplateNameLeadsOutside) {

@@ -18,6 +18,15 @@ bool FitsFileName(unsigned char c) {
   return c >= ' ' && std::string_view(R"(/\:*?"<>|)").find(c) == std::string_view::npos;
 }
 
+// Windows opens a device instead of a file for these, with any extension.
+bool IsDeviceName(std::string_view tempName) {
+  std::string stem = engine::ToLower(tempName.substr(0, tempName.find('.')));
+  stem.erase(stem.find_last_not_of(' ') + 1);
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+         stem[3] >= '0' && stem[3] <= '9';
+}
+
 void CheckValue(std::string_view fieldName, std::string_view value) {
   if (!engine::IsXmlText(value)) throw Error("字段“{}”的值含有 XML 无法保存的字符", fieldName);
 }
@@ -64,6 +73,9 @@ void CheckSubCategories(const SubCategories& subCategories) {
 
 void CheckTemplate(const XMLTempVO& record, std::span<const XMLTempVO> others) {
   CheckFileName(record.tempName);
+  // Not part of CheckFileName, so that such a table made on another system can still be opened.
+  if (IsDeviceName(record.tempName))
+    throw Error("表名“{}”在 Windows 上是设备名，不能用作文件名", record.tempName);
   // On Windows and macOS, two names that differ only in case would share one table file.
   for (const XMLTempVO& other : others)
     if (engine::ToLower(other.tempName) == engine::ToLower(record.tempName))

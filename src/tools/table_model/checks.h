@@ -9,7 +9,7 @@
 
 namespace tables {
 
-// A name that is one file's name on every desktop, and so cannot lead out of a folder.
+// A name that is a single file name, and so cannot lead out of a folder.
 void CheckFileName(std::string_view tempName);
 
 void CheckFields(std::span<const TitleVO> fields);
