@@ -9,10 +9,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/base/object.h"
+#include "platform/scene/component_memory.h"
 #include "platform/scene/frame_task.h"
 
 namespace engine {
@@ -24,6 +27,17 @@ class SceneComponent : public Object {
   ENGINE_CLASS(SceneComponent, Object)
 
  public:
+  static void* operator new(std::size_t size) { return component_memory::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    component_memory::Free(memory, size);
+  }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(memory, size, alignment);
+  }
+
   // Not yet available in the constructor.
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
