@@ -1,4 +1,6 @@
 // The path finder, and the records of a map file.
+#include <algorithm>
+
 #include "map/a_star_road_seeker.h"
 #include "map/map_data.h"
 #include "platform/script/binding.h"
@@ -37,13 +39,20 @@ class GameSeeker {
  private:
   // The search asks for a neighbour by the exact text of its cell ("3_-1"), so a key written any
   // other way (" 3_-1", "03_-1") is never found. A null node is as good as none.
+  // The game's dictionary comes in the order of its hash, which would scatter neighbours over the
+  // index; entered row by row, the cells of a tile sit side by side, as the search reads them.
   AStarRoadSeeker& UpToDate() {
     if (!roadNodes_.TakeChange()) return seeker_;
-    byCell_->Clear();
-    for (const auto& [key, node] : roadNodes_.Read()) {
+    std::vector<std::pair<CellKey, RoadNodePtr>> cells;
+    for (auto& [key, node] : roadNodes_.Read()) {
       const std::optional<CellKey> cell = CellKey::TryParse(key);
-      if (cell && node && cell->ToString() == key) byCell_->TryAdd(*cell, node);
+      if (cell && node && cell->ToString() == key) cells.emplace_back(*cell, std::move(node));
     }
+    std::ranges::sort(cells, {},
+                      [](const auto& entry) { return std::pair(entry.first.x, entry.first.y); });
+    byCell_->Clear();
+    byCell_->Reserve(cells.size());
+    for (auto& [cell, node] : cells) byCell_->TryAdd(cell, std::move(node));
     return seeker_;
   }
 
