@@ -178,6 +178,40 @@ TEST(Crossing, PartsAndListsOfAnObjectAreChangedInPlace) {
   EXPECT_THAT(Box::kept->names, ElementsAre("b", "c", "d"));
 }
 
+TEST(Crossing, AWatchedCollectionTellsEachChangeOnceAndWithoutACounterAlwaysChanged) {
+  ScriptDomain& domain = Load(R"(
+      class NameList : List<string> {}
+      static Dictionary<string, int> counts = new Dictionary<string, int>();
+      static NameList names = new NameList();
+      static object Counts() { return counts; }
+      static object Names() { return names; }
+      static object Plain() { return new System.Collections.ObjectModel.Collection<int>(); }
+      static void Change(int step) {
+        if (step == 0) counts["a"] = 1;
+        if (step == 1) counts.Remove("a");
+        if (step == 2) names.Add("b");
+      })");
+  const script::DomainScope scope(domain);
+  script::WatchedCollection counts(domain.Invoke("Game", "Counts").slot());
+  script::WatchedCollection names(domain.Invoke("Game", "Names").slot());
+  script::WatchedCollection plain(domain.Invoke("Game", "Plain").slot());
+  std::string seen;
+  auto Take = [&] {
+    for (auto* watched : {&counts, &names, &plain}) seen += watched->TakeChange() ? '1' : '0';
+    seen += ' ';
+  };
+  Take();
+  Take();
+  for (int step = 0; step < 3; ++step) {
+    domain.Invoke("Game", "Change", step);
+    Take();
+    Take();
+  }
+  EXPECT_EQ(seen, "111 001 101 001 101 001 011 001 ");
+  EXPECT_TRUE(
+      Contains(ErrorOf([] { script::WatchedCollection none(script::Slot{}); }), "no value"));
+}
+
 TEST(Crossing, ObjectsKeepTheirIdentityAndLiveWhileTheOtherSideHoldsThem) {
   ScriptDomain& domain = Load(R"(
       static Knob part;

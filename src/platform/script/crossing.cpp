@@ -1,6 +1,8 @@
 #include "platform/script/crossing.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "platform/base/json.h"
 #include "platform/script/runtime.h"
@@ -159,9 +161,17 @@ const ScriptType& Crossing<ScriptType>::Take(const Slot& slot) {
   return ScriptDomain::Current().TypeIn(slot);
 }
 
-WatchedCollection::WatchedCollection(const Slot& slot)
-    : collection_(slot),
-      watch_(collection_.domain().Support<ScriptObject>("ChangeWatch", "Begin", collection_)),
-      takeChange_(collection_.domain().FindSupport("ChangeWatch", "TakeChange")) {}
+WatchedCollection::WatchedCollection(const Slot& slot) : collection_(slot) {
+  if (!slot.reference) throw NullReferenceError("game code gave no value where one is needed");
+  counter_ = runtime::LibraryIntField(slot.reference, "_version");
+}
+
+bool WatchedCollection::TakeChange() {
+  if (!counter_) return true;
+  std::int32_t counter = 0;
+  std::memcpy(&counter, static_cast<const std::byte*>(collection_.slot().reference) + *counter_,
+              sizeof counter);
+  return std::exchange(seen_, counter) != counter;
+}
 
 }  // namespace engine::script

@@ -384,19 +384,21 @@ struct Crossing<ScriptType> {
   static const ScriptType& Take(const Slot& slot);
 };
 
+// Tells a change by the counter that the class library's lists and dictionaries keep for their
+// enumerators. A collection without one always counts as changed.
 class WatchedCollection {
  public:
   explicit WatchedCollection(const Slot& slot);
 
   // Whether game code has added, removed or replaced an item since the last call; true at first.
-  bool TakeChange() { return takeChange_.Invoke<bool>(watch_); }
+  bool TakeChange();
 
  protected:
   ScriptObject collection_;
 
  private:
-  ScriptObject watch_;
-  ScriptMethod takeChange_;
+  std::optional<std::size_t> counter_;  // its offset in the collection
+  std::optional<std::int32_t> seen_;
 };
 
 // A list or dictionary that stays the game's own. The host keeps it by reference and reads it again

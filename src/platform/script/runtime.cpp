@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kConfiguration =
     R"(<configuration><legacyUnhandledExceptionPolicy enabled="1"/></configuration>)";
 
+// The attribute of a field in the assembly's metadata.
+constexpr std::uint32_t kStaticField = 0x0010;
+
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kBeyondBasicPlane = 0x10000;
@@ -124,6 +127,18 @@ Class* FindClass(Library* library, const std::string& nameSpace, const std::stri
 std::size_t FieldOffset(Class* type, const char* field) {
   MonoClassField* found = mono_class_get_field_from_name(Native(type), field);
   if (!found) throw Error("{} has no field {}", mono_class_get_name(Native(type)), field);
+  return mono_field_get_offset(found);
+}
+
+std::optional<std::size_t> LibraryIntField(void* object, const char* field) {
+  MonoClass* type = mono_object_get_class(static_cast<MonoObject*>(object));
+  while (mono_class_get_image(type) != mono_get_corlib()) type = mono_class_get_parent(type);
+  MonoClassField* found = mono_class_get_field_from_name(type, field);
+  if (!found || mono_field_get_parent(found) != type ||
+      (mono_field_get_flags(found) & kStaticField) != 0 ||
+      mono_type_get_type(mono_field_get_type(found)) != MONO_TYPE_I4) {
+    return std::nullopt;
+  }
   return mono_field_get_offset(found);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ Library* OpenLibrary(Space* space, const std::string& path);
 // A nested class is named "Outer/Inner".
 Class* FindClass(Library* library, const std::string& nameSpace, const std::string& name);
 std::size_t FieldOffset(Class* type, const char* field);
+// The offset of an int field of this name that the first class in the object's ancestry from the
+// class library declares for its instances; none if it has no such field.
+std::optional<std::size_t> LibraryIntField(void* object, const char* field);
 // A native entry to a static method. It takes one more parameter, which receives an exception.
 void* EntryTo(Class* type, const char* method);
 
