@@ -39,21 +39,23 @@ Contents CheckEntries(const ZipReader& archive) {
       contents.files[*path] = &entry;
     }
   }
-  for (const auto& [path, entry] : contents.files) {
-    const auto inside = contents.files.lower_bound(path + "/");
-    if (inside != contents.files.end() && inside->first.starts_with(path + "/")) {
-      Refuse(archive, entry->name, "it is both a file and a folder");
+  // No path may be both a file and a folder: neither a folder entry nor a folder that leads to
+  // any entry.
+  const auto refuseIfFile = [&](const std::string& folder) {
+    if (const auto file = contents.files.find(folder); file != contents.files.end()) {
+      Refuse(archive, file->second->name, "it is both a file and a folder");
     }
-  }
-  // A folder entry, or one of the folders that lead to it, may not be a file either.
+  };
+  const auto refuseFilesAbove = [&](const std::string& path) {
+    for (std::size_t end = path.find('/'); end != std::string::npos;
+         end = path.find('/', end + 1)) {
+      refuseIfFile(path.substr(0, end));
+    }
+  };
+  for (const auto& [path, entry] : contents.files) refuseFilesAbove(path);
   for (const std::string& folder : contents.folders) {
-    for (std::size_t end = folder.find('/');; end = folder.find('/', end + 1)) {
-      const auto file = contents.files.find(folder.substr(0, end));
-      if (file != contents.files.end()) {
-        Refuse(archive, file->second->name, "it is both a file and a folder");
-      }
-      if (end == std::string::npos) break;
-    }
+    refuseFilesAbove(folder);
+    refuseIfFile(folder);
   }
   return contents;
 }
