@@ -20,16 +20,19 @@ using Masks = FeatureTest;
 
 constexpr int kLayer = 11;  // "Outline"
 
-// Whether the published mask is bright at the world x positions -3, 0, 3 and 6, as in "X..X".
-std::string Marks(PropertyId global) {
+// Whether the published mask is bright at each world position, as in "X..X"; by default at x -3,
+// 0, 3 and 6 on the x axis.
+std::string Marks(PropertyId global,
+                  std::initializer_list<Vec2> positions = {{-3, 0}, {0, 0}, {3, 0}, {6, 0}}) {
   const auto mask =
       std::dynamic_pointer_cast<RenderTexture>(ShaderGlobals::Get(global).AsTexture());
   if (!mask) return "not published";
   const Image image = mask->Read();
   const Camera& camera = *Scene::FindComponent<Camera>();
   std::string marks;
-  for (const int x : {-3, 0, 3, 6}) {
-    const Vec2 at = Vec2(camera.WorldToScreen(Vec3(x, 0, 5))) / camera.pixelSize() * mask->size();
+  for (const Vec2 position : positions) {
+    const Vec2 at =
+        Vec2(camera.WorldToScreen(Vec3(position, 5))) / camera.pixelSize() * mask->size();
     marks += image.At(FloorToInt(at.x), FloorToInt(at.y)).r > 127 ? 'X' : '.';
   }
   return marks;
@@ -160,6 +163,14 @@ TEST_F(Masks, TheFullScreenMaskReportsItsMissingMaterialInEveryFrame) {
   test::RunFrames(2);
   EXPECT_THAT(test::LoggedErrors(), testing::ElementsAre("材质丢失", "材质丢失"));
   test::ClearLog();
+}
+
+// The open road, then the foot of the first house and the roof and the foot of the second, where
+// they stand on the road.
+TEST_F(Masks, TheStageSceneHidesTheRoadWhereItsHousesStandOnIt) {
+  Scene::LoadNow("effects/full-screen-mask");
+  Frame();
+  EXPECT_EQ(Marks("_MaskRT", {{0, 1.5}, {-2.2, 1.3}, {1.4, 4.3}, {2.1, 3.2}}), "X...");
 }
 
 TEST_F(Masks, PersistentTexturesKeepTheirSizeAndGoWithTheirPass) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/assets/built_in_resources.h"
 #include "platform/scene/loop.h"
 #include "rendering/scripts/camera_shake.h"
@@ -164,8 +166,16 @@ TEST_F(CameraShake, TheCameraReturnsHoweverOverlappingShakesEnd) {
 TEST_F(CameraShake, ButtonShakesOverlapOtherShakesAndUseTheirOwnSettings) {
   RunFrames();
   Click({64, 64});
-  RunFrames(2);
-  EXPECT_GT(glm::length(offset()), 20);
+  // The directions are random, but the first swing goes out as far as the button's strength and no
+  // swing goes further, across the picture. A swing turns every other frame.
+  float farthest = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    RunFrames();
+    ASSERT_EQ(offset().z, 0);
+    ASSERT_LE(glm::length(offset()), 70.001F);
+    farthest = std::max(farthest, glm::length(offset()));
+  }
+  EXPECT_NEAR(farthest, 70, 0.01);
   Explode(0.1);
   Click({64, 64});
   RunFor(0.45);
