@@ -31,6 +31,131 @@ class TableScreen : public Designer {
   }
 };
 
+// A list far longer than its view: row n is named "n", and every third row is food.
+class LongTable : public TableScreen {
+ protected:
+  static const SetXML& OpenLongTable(int rowCount) {
+    XMLTempVO items = kItem;
+    items.isCreatType = 1;
+    items.typeName = "kind";
+    items.typeDic = {{"1", "arms"}, {"2", "food"}};
+    items.titleList.push_back({.titName = "kind"});
+    WriteStore({items});
+    Texts rows;
+    for (int i = 0; i < rowCount; ++i)
+      rows.push_back(fmt::format(R"(id="{}" name="{}" kind="{}")", i, i, i % 3 == 0 ? 2 : 1));
+    WriteTable("Item", rows);
+    return OpenTable(0);
+  }
+
+  static const engine::Panel& ListView() {
+    return On<SetXML>()
+        .object()
+        .Require("content/rows/list/view")
+        .RequireComponent<engine::Panel>();
+  }
+
+  // The buttons that can be seen, in the order of the list, which is top first.
+  static std::vector<const BtnClass*> InView() {
+    const engine::Rect view = ListView().screenRect();
+    std::vector<const BtnClass*> shown;
+    for (const Handle<BtnClass>& btn : On<SetXML>().itemObjList) {
+      const engine::Rect area = btn->ban->screenRect();
+      if (btn->object().activeInScene() && area.max().y > view.y && area.y < view.max().y)
+        shown.push_back(btn.get());
+    }
+    return shown;
+  }
+
+  static Texts LabelsInView() {
+    Texts labels;
+    for (const BtnClass* btn : InView()) labels.push_back(btn->label->text());
+    return labels;
+  }
+
+  // The labels of the chosen-looking buttons in view.
+  static Texts MarkedInView() {
+    Texts marked;
+    for (const BtnClass* btn : InView())
+      if (btn->ban->alpha() != 1) marked.push_back(btn->label->text());
+    return marked;
+  }
+
+  static void Scroll(float notches) {
+    const engine::Rect view = ListView().screenRect();
+    test::MovePointer({view.x + view.width / 2, view.y + view.height / 2});
+    test::TurnWheel(notches);
+    test::RunFrames();
+  }
+
+  // The names of rows first, first + step, ... while they are below `end`.
+  static Texts Names(int first, int end, int step = 1) {
+    Texts names;
+    for (int i = first; i < end; i += step) names.push_back(std::to_string(i));
+    return names;
+  }
+};
+
+TEST_F(LongTable, TheRowsInViewFollowTheScrollAndKeepTheChoiceMarked) {
+  const SetXML& table = OpenLongTable(3000);
+  const Texts top = LabelsInView();
+  ASSERT_GE(top.size(), 10);
+  EXPECT_EQ(top, Names(0, std::ssize(top)));
+  Click(*InView().at(2));
+  EXPECT_EQ(MarkedInView(), Texts{"2"});
+
+  Scroll(-40);
+  const Texts below = LabelsInView();
+  ASSERT_EQ(below.size(), top.size());
+  const int first = std::stoi(below.front());
+  EXPECT_GT(first, std::ssize(top));
+  EXPECT_EQ(below, Names(first, first + std::ssize(below)));
+  EXPECT_EQ(MarkedInView(), Texts{});
+
+  Click(*InView().at(5));
+  EXPECT_EQ(MarkedInView(), Texts{std::to_string(first + 5)});
+  EXPECT_EQ(table.chooseId, first + 5);
+  EXPECT_EQ(Field(1).v->value(), std::to_string(first + 5));
+
+  Scroll(40);
+  EXPECT_EQ(LabelsInView(), top);
+  EXPECT_EQ(MarkedInView(), Texts{}) << "the earlier choice is not marked again";
+
+  Scroll(-40);
+  EXPECT_EQ(LabelsInView(), below);
+  EXPECT_EQ(MarkedInView(), Texts{std::to_string(first + 5)});
+
+  // A new key moves the row to the end of the table, and the list follows it there.
+  Type(*Field(0).v, "5000");
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(table.chooseId, 2999);
+  EXPECT_EQ(LabelsInView().back(), std::to_string(first + 5));
+  EXPECT_EQ(MarkedInView(), Texts{std::to_string(first + 5)});
+}
+
+TEST_F(LongTable, AFilterShowsItsRowsFromTheTopOfTheList) {
+  const SetXML& table = OpenLongTable(3000);
+  Scroll(-40);
+  Click(*InView().at(1));
+  const std::string chosen = table.itemDicList.at(table.chooseId).ValueOr("name");
+
+  Choose(*table.typeListObj, "food");
+  const Texts food = LabelsInView();
+  ASSERT_GE(food.size(), 10);
+  EXPECT_EQ(food, Names(0, 3 * std::ssize(food), 3));
+
+  Choose(*table.typeListObj, "arms");
+  Texts arms;
+  for (int i = 1; std::ssize(arms) < std::ssize(LabelsInView()); ++i)
+    if (i % 3 != 0) arms.push_back(std::to_string(i));
+  EXPECT_EQ(LabelsInView(), arms);
+
+  Choose(*table.typeListObj, "all");
+  EXPECT_EQ(LabelsInView(), Names(0, std::ssize(LabelsInView())));
+  Scroll(-40);
+  EXPECT_THAT(MarkedInView(), testing::ElementsAre(chosen));
+}
+
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {
   const SetXML& table = OpenItems({R"(id="x" name="odd")", R"(id="5" name="a")",
                                    R"(id="5" name="b&#10;b")", R"(id="9" name="c")"});

@@ -31,12 +31,19 @@ std::optional<std::string> ChosenCode(const engine::PopupList& filter,
   return *code;
 }
 
+// A row of the list has its button at or below it.
+BtnClass& ButtonOf(const SceneObject& row) {
+  BtnClass* btn = row.GetComponentInTree<BtnClass>(engine::Inactive::Include);
+  if (!btn) throw engine::Error("row \"{}\" has no button", row.path());
+  return *btn;
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(SetXML) {
   ENGINE_FIELDS(titleTxt, fileTxt, countTxt, rowTxt, typeListObj, childTypeListObj);
   ENGINE_FIELDS(backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn);
-  ENGINE_FIELDS(itemTable, itemObj, msgTable, tit1Obj, tit2Obj, tit3Obj);
+  ENGINE_FIELDS(itemTable, msgTable, tit1Obj, tit2Obj, tit3Obj);
   type.Method("reInit", &SetXML::reInit);
   type.Method("deleteHandler", &SetXML::deleteHandler);
 }
@@ -57,6 +64,10 @@ void SetXML::creatXML() {
 
 void SetXML::OnStart() {
   AccessCodeScreen::OnStart();
+  itemTable->onItemRefresh = [this](SceneObject& row, int index) {
+    creatItemObj(ButtonOf(row), shownRows_.at(index));
+    ListButtonsInView();
+  };
   Bind(*backBtn, &SetXML::backBtnHandler);
   Bind(*addBtn, &SetXML::addBtnHandler);
   Bind(*saveBtn, &SetXML::saveBtnHandler);
@@ -114,29 +125,38 @@ bool SetXML::PassesFilters(const Row& row) const {
 }
 
 void SetXML::showList() {
-  DestroyRows(itemObjList);
+  shownRows_.clear();
   for (int id = 0; id < std::ssize(itemDicList); ++id)
-    if (PassesFilters(itemDicList[id])) creatItemObj(itemDicList[id].ValueOr(showKey), id);
-  itemTable->LayOut();
-  countTxt->SetText(typeKey ? fmt::format("{} / {} 行", itemObjList.size(), itemDicList.size())
+    if (PassesFilters(itemDicList[id])) shownRows_.push_back(id);
+  itemTable->SetCount(static_cast<int>(shownRows_.size()));
+  ListButtonsInView();  // Buttons below the last row have gone.
+  countTxt->SetText(typeKey ? fmt::format("{} / {} 行", shownRows_.size(), itemDicList.size())
                             : fmt::format("{} 行", itemDicList.size()));
   ShowChoice();
 }
 
-void SetXML::creatItemObj(const std::string& name, int id) {
-  BtnClass& btn = AddRow(itemObjList, *itemObj, itemTable->object());
-  btn.label->SetText(name);
+void SetXML::creatItemObj(BtnClass& btn, int id) {
+  btn.label->SetText(itemDicList.at(id).ValueOr(showKey));
   btn.id = id;
-  Bind(btn.object(), [this, id] { btnObjHandler(id); });
+  MarkChoice(btn);
+  Bind(btn.object(), [this, button = Handle<BtnClass>(&btn)] { btnObjHandler(button->id); });
+}
+
+void SetXML::ListButtonsInView() {
+  itemObjList.clear();
+  for (SceneObject* row : itemTable->object().children())
+    if (row->activeItself()) itemObjList.emplace_back(ButtonOf(*row));
+  std::ranges::sort(itemObjList, {}, [](const Handle<BtnClass>& btn) { return btn->id; });
+}
+
+void SetXML::MarkChoice(BtnClass& btn) const {
+  btn.ban->SetAlpha(ShowsChosenRow() && btn.id == chooseId ? kChosenAlpha : 1);
 }
 
 void SetXML::RevealChosenRow() {
-  auto* view = itemTable->object().GetComponentAbove<engine::ScrollView>();
-  const auto chosen = std::ranges::find(itemObjList, chooseId, &BtnClass::id);
-  if (!view || chosen == itemObjList.end()) return;
-  const engine::Vec3 topLeft = (*chosen)->transform().localPosition();
-  const float height = (*chosen)->ban->height();
-  view->Reveal({topLeft.x, topLeft.y - height, 0, height});
+  const auto chosen = std::ranges::lower_bound(shownRows_, chooseId);
+  if (chosen != shownRows_.end() && *chosen == chooseId)
+    itemTable->Reveal(static_cast<int>(chosen - shownRows_.begin()));
 }
 
 void SetXML::YourFunction() {
@@ -162,14 +182,12 @@ void SetXML::btnObjHandler(int id) {
 }
 
 void SetXML::ShowChoice() {
-  const bool showsChosenRow = !isNew && chooseId != kNoRow;
-  for (const Handle<BtnClass>& btn : itemObjList)
-    btn->ban->SetAlpha(showsChosenRow && btn->id == chooseId ? kChosenAlpha : 1);
-  copyBtn->SetActive(showsChosenRow);
-  deleteItembtn->RequireComponent<engine::Button>().SetInteractable(showsChosenRow);
-  rowTxt->SetText(showsChosenRow ? fmt::format("第 {} 行", chooseId + 1)
-                  : isNew        ? "新的一行（尚未保存）"
-                                 : "在左侧选择一行，或添加一行");
+  for (const Handle<BtnClass>& btn : itemObjList) MarkChoice(*btn);
+  copyBtn->SetActive(ShowsChosenRow());
+  deleteItembtn->RequireComponent<engine::Button>().SetInteractable(ShowsChosenRow());
+  rowTxt->SetText(ShowsChosenRow() ? fmt::format("第 {} 行", chooseId + 1)
+                  : isNew          ? "新的一行（尚未保存）"
+                                   : "在左侧选择一行，或添加一行");
 }
 
 void SetXML::addBtnHandler() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/ui/layouts.h"
+#include "platform/ui/scrolling_list.h"
 #include "tools/table_editor/access_code_screen.h"
 #include "tools/table_editor/field_rows.h"
 #include "tools/table_editor/list_rows.h"
@@ -34,9 +35,9 @@ class SetXML : public AccessCodeScreen {
   Handle<SceneObject> backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn;
   Handle<engine::PopupList> typeListObj, childTypeListObj;
 
-  Handle<engine::TableLayout> itemTable;
-  Handle<BtnClass> itemObj;
-  std::vector<Handle<BtnClass>> itemObjList;
+  // Only the rows in view have a button, made from the list's item, which holds a BtnClass.
+  Handle<engine::ScrollingList> itemTable;
+  std::vector<Handle<BtnClass>> itemObjList;  // The buttons in view, top first.
 
   Handle<engine::TableLayout> msgTable;
   Handle<Tit1ObjClass> tit1Obj;
@@ -59,7 +60,11 @@ class SetXML : public AccessCodeScreen {
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;
   void showList();
-  void creatItemObj(const std::string& name, int id);
+  // Makes a button in view show the row `id`.
+  void creatItemObj(BtnClass& btn, int id);
+  void ListButtonsInView();
+  void MarkChoice(BtnClass& btn) const;
+  bool ShowsChosenRow() const { return !isNew && chooseId != kNoRow; }
   void RevealChosenRow();
   void YourFunction();
   void childYourFunction();
@@ -94,6 +99,7 @@ class SetXML : public AccessCodeScreen {
   OverwriteGuard file_;
   std::string showKey, keyTitName;                   // The display field and the key field.
   std::optional<std::string> typeKey, childTypeKey;  // The codes that filter the list, if any.
+  std::vector<int> shownRows_;  // The indices of the rows that pass the filters, ascending.
   // By template name. A linked table that cannot be read has no entry in `glDic`.
   std::map<std::string, std::vector<GLListVO>> glDic;
   std::map<std::string, Categories> glTypeDic;
