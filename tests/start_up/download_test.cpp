@@ -141,6 +141,11 @@ TEST_F(LargeDownload, IsCutAndResumedAfterAFreshHead) {
   ExpectTransfers({"HEAD", "bytes=0-", "HEAD", "bytes=10240000-"});
 }
 
+TEST_F(LargeDownload, AWholeReplyFromTheStartIsCutToo) {
+  Spoil("GET", 1, [this](HttpReply& reply) { reply = sample::FileReply(archive); });
+  ExpectTransfers({"HEAD", "bytes=0-", "HEAD", "bytes=10240000-"});
+}
+
 TEST_F(LargeDownload, AWholeFileReplyReplacesTheFileAndIsNotCut) {
   PutLocal("tempPath/1.0.1.zip", "stale");
   ServeFromTheStart("");
