@@ -198,8 +198,6 @@ const Mishap kMishaps[] = {
        reply.faultOffset = 20;
      },
      "Zip--BreakpointResume:下载失败", "bytes=70-"},
-    {"ShortSuccess", "GET", [](HttpReply& reply) { reply.file->length = 20; },
-     "Zip--BreakpointResume:下载失败", "bytes=70-"},
     {"HeadWithoutLength", "HEAD",
      [](HttpReply& reply) { reply.delivery = Delivery::WithoutLength; },
      "Zip--BreakpointResume:获取不到资源文件:", "bytes=50-"},
@@ -298,6 +296,23 @@ TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   Press(*question.sureBtn);
   AwaitRestart();
   EXPECT_EQ(Scene::FindComponents<HotLoad>().size(), 1U);
+  EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+TEST_F(Download, AReplyShorterThanTheHeadSaidEndsThePackageAndTheArchiveDecides) {
+  PartlyDownloadedPatch(50);
+  Spoil("GET", 1, [](HttpReply& reply) { reply.file->length = 20; });
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  test::Skip(3);
+  const TipPopUp& question = AwaitPopUp();
+  EXPECT_EQ(question.popUpLabel->text(), "更新包已损坏，是否重新下载");
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=50-"));
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
+
+  test::ClearLog();
+  Press(*question.sureBtn);
+  AwaitRestart();
   EXPECT_EQ(ReadLocal("changed"), content);
 }
 
