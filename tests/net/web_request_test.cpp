@@ -128,6 +128,10 @@ TEST_F(WebRequestTest, TheByteLimitHoldsWithoutFramesUnlessTheServerCannotResume
   Serve("/digits", {.body = "the whole file"});
   EXPECT_FALSE(WebRequest(options).TakeReply().cut);
   EXPECT_EQ(ReadText(file), "the whole file");
+
+  options.resumeAt = 0;
+  EXPECT_TRUE(WebRequest(options).TakeReply().cut) << "from 0, the whole file is what was asked";
+  EXPECT_EQ(ReadText(file), "the");
 }
 
 TEST_F(WebRequestTest, ReportsProgressAndCanBeAborted) {

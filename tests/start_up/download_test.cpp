@@ -141,6 +141,11 @@ TEST_F(LargeDownload, IsCutAndResumedAfterAFreshHead) {
   ExpectTransfers({"HEAD", "bytes=0-", "HEAD", "bytes=10240000-"});
 }
 
+TEST_F(LargeDownload, AWholeReplyFromTheStartIsCutToo) {
+  Spoil("GET", 1, [this](HttpReply& reply) { reply = sample::FileReply(archive); });
+  ExpectTransfers({"HEAD", "bytes=0-", "HEAD", "bytes=10240000-"});
+}
+
 TEST_F(LargeDownload, AWholeFileReplyReplacesTheFileAndIsNotCut) {
   PutLocal("tempPath/1.0.1.zip", "stale");
   ServeFromTheStart("");
@@ -192,8 +197,6 @@ const Mishap kMishaps[] = {
        reply.delivery = Delivery::DropInBody;
        reply.faultOffset = 20;
      },
-     "Zip--BreakpointResume:下载失败", "bytes=70-"},
-    {"ShortSuccess", "GET", [](HttpReply& reply) { reply.file->length = 20; },
      "Zip--BreakpointResume:下载失败", "bytes=70-"},
     {"HeadWithoutLength", "HEAD",
      [](HttpReply& reply) { reply.delivery = Delivery::WithoutLength; },
@@ -293,6 +296,23 @@ TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   Press(*question.sureBtn);
   AwaitRestart();
   EXPECT_EQ(Scene::FindComponents<HotLoad>().size(), 1U);
+  EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+TEST_F(Download, AReplyShorterThanTheHeadSaidEndsThePackageAndTheArchiveDecides) {
+  PartlyDownloadedPatch(50);
+  Spoil("GET", 1, [](HttpReply& reply) { reply.file->length = 20; });
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  test::Skip(3);
+  const TipPopUp& question = AwaitPopUp();
+  EXPECT_EQ(question.popUpLabel->text(), "更新包已损坏，是否重新下载");
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=50-"));
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
+
+  test::ClearLog();
+  Press(*question.sureBtn);
+  AwaitRestart();
   EXPECT_EQ(ReadLocal("changed"), content);
 }
 

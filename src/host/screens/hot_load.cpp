@@ -153,10 +153,15 @@ HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePa
     State().StartDownSize = 0;
     return fileLength > 0 ? Outcome::FetchMore : Outcome::Failed;
   }
-  if (BytesOnDisk(savePath) >= totalLength) return Outcome::Complete;
+  const std::uint64_t present = BytesOnDisk(savePath);
+  if (present >= totalLength) return Outcome::Complete;
   if (reply.cut) return Outcome::FetchMore;
-  if (reply.ok()) LogError("Zip--BreakpointResume:下载失败the reply ended before the file did");
-  return Outcome::Failed;
+  if (!reply.ok()) return Outcome::Failed;
+  // The server has said that the file ends here. Asking again would only be refused, so the
+  // archive's own check decides whether the package is whole.
+  LogError("Zip--BreakpointResume:下载结束时文件有{}字节，而服务器报的是{}字节", present,
+           totalLength);
+  return Outcome::Complete;
 }
 
 FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength) {

@@ -39,8 +39,8 @@ struct WebOptions {
   // starts there is appended. Any other success is the whole resource and replaces the file.
   std::optional<std::uint64_t> resumeAt;
 
-  // Ends the transfer after exactly this many bytes, unless the server has ignored `resumeAt`
-  // and so could not deliver the rest later.
+  // Ends the transfer after exactly this many bytes, unless the server has ignored a `resumeAt`
+  // past 0 and so could not deliver the rest later.
   std::optional<std::uint64_t> byteLimit;
 };
 

@@ -5,8 +5,14 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <cctype>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <tuple>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace engine {
 namespace {
@@ -25,9 +31,99 @@ asio::io_context& Context() {
   return context;
 }
 
+constexpr size_t kLongestResponseHead = 64 * 1024;
+
+bool DrawRandom(std::span<uint8_t> bytes) {
+  return RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) == 1;
+}
+
+std::string Base64(std::span<const uint8_t> bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                  static_cast<int>(bytes.size()));
+  return text;
+}
+
+// What the server must answer to a handshake key.
+std::string AcceptFor(std::string_view key) {
+  const std::string text = std::string(key) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+  uint8_t digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha1(), nullptr)) return {};
+  return Base64({digest, size});
+}
+
+// Reads the client's frames as they pass, and gives each a mask of its own: a fresh one goes in
+// place of the mask in the header, and the payload is masked again to match.
+class FrameMasker {
+ public:
+  // False when no random mask could be drawn.
+  bool Apply(std::span<uint8_t> bytes) {
+    while (!bytes.empty()) {
+      if (payloadLeft_ == 0) {
+        if (!TakeHeadByte(bytes.front())) return false;
+        bytes = bytes.subspan(1);
+        continue;
+      }
+      const size_t run = static_cast<size_t>(std::min<uint64_t>(payloadLeft_, bytes.size()));
+      for (size_t i = 0; i < run; ++i) bytes[i] ^= change_[(payloadAt_ + i) % 4];
+      payloadAt_ += run;
+      payloadLeft_ -= run;
+      bytes = bytes.subspan(run);
+    }
+    return true;
+  }
+
+ private:
+  bool TakeHeadByte(uint8_t& byte) {
+    head_[headSize_++] = byte;
+    if (headSize_ == 2) {
+      const uint8_t length = head_[1] & 0x7F;
+      masked_ = (head_[1] & 0x80) != 0;
+      headLength_ = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + (masked_ ? 4 : 0);
+      if (masked_ && !DrawRandom(fresh_)) return false;
+    }
+    if (masked_ && headSize_ > 2 && headSize_ + 4 > headLength_) {
+      const size_t index = headSize_ + 3 - headLength_;
+      change_[index] = byte ^ fresh_[index];
+      byte = fresh_[index];
+    }
+    if (headSize_ == headLength_) {
+      payloadLeft_ = PayloadLength();
+      payloadAt_ = 0;
+      headSize_ = 0;
+      headLength_ = 2;
+    }
+    return true;
+  }
+
+  uint64_t PayloadLength() const {
+    const uint8_t length = head_[1] & 0x7F;
+    const size_t digits = length == 126 ? 2 : length == 127 ? 8 : 0;
+    if (digits == 0) return length;
+    uint64_t value = 0;
+    for (size_t i = 0; i < digits; ++i) value = value << 8 | head_[2 + i];
+    return value;
+  }
+
+  std::array<uint8_t, 14> head_{};
+  size_t headSize_ = 0;
+  size_t headLength_ = 2;
+  bool masked_ = false;
+  std::array<uint8_t, 4> fresh_{};
+  std::array<uint8_t, 4> change_{};  // The old mask and the new one together.
+  uint64_t payloadLeft_ = 0;
+  uint64_t payloadAt_ = 0;
+};
+
 // TCP, with or without TLS, as the one stream type under the WebSocket layer. It erases the type
 // of every completion handler, so each layer's operations are compiled once rather than once for
 // every combination of layer and caller.
+//
+// Beast's random numbers, as Boost 1.81 has them, repeat: its generator yields each block of output
+// sixteen times over. A handshake key and every frame's mask have to be fresh and unpredictable,
+// so they are drawn from OpenSSL here and put in place of Beast's on their way through: the key
+// in the request, the matching answer in the server's reply, and the mask in each frame.
 class Transport {
  public:
   using executor_type = Executor;
@@ -51,6 +147,20 @@ class Transport {
                           [done = std::move(done)](error_code error) { done(error, 0); });
   }
 
+  // False when no random key could be drawn.
+  bool DrawKey() {
+    std::array<uint8_t, 16> bytes;
+    if (!DrawRandom(bytes)) return false;
+    key_ = Base64(bytes);
+    return true;
+  }
+
+  // Returns the key that goes out in place of Beast's.
+  std::string SwapKey(std::string_view beastKey) {
+    beastKey_ = beastKey;
+    return key_;
+  }
+
   std::string Explain(error_code error) {
     const long verdict = tls_ ? SSL_get_verify_result(tls_->native_handle()) : X509_V_OK;
     if (verdict == X509_V_OK) return error.message();
@@ -64,14 +174,19 @@ class Transport {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    Read(beast::buffers_front(buffers), Erase(std::forward<Handler>(handler)));
+    ReadSome(beast::buffers_front(buffers), Erase(std::forward<Handler>(handler)));
   }
 
-  // Gathered, so that a frame's header and payload leave in one packet.
+  // Gathered, so that a frame's header and payload leave in one packet. All of it is written, since
+  // the masks of all of it have been replaced.
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
     const size_t size = asio::buffer_copy(asio::buffer(gathered_), buffers);
-    Write({gathered_.data(), size}, Erase(std::forward<Handler>(handler)));
+    Completion done = Erase(std::forward<Handler>(handler));
+    if (upgraded_ && !masker_.Apply(std::span(gathered_).first(size)))
+      return Post(std::move(done),
+                  beast::errc::make_error_code(beast::errc::resource_unavailable_try_again));
+    Write({gathered_.data(), size}, std::move(done));
   }
 
   template <class Handler>
@@ -91,23 +206,64 @@ class Transport {
                error_code error, size_t size) { (*shared)(error, size); };
   }
 
+  // The server's reply to the upgrade is held back until its head is whole, so that its answer to
+  // the key can be made the one that Beast expects.
+  void ReadSome(asio::mutable_buffer buffer, Completion done) {
+    if (upgraded_ && heldBack_.empty()) return Read(buffer, std::move(done));
+    if (upgraded_) {
+      const size_t size = asio::buffer_copy(buffer, asio::buffer(heldBack_));
+      heldBack_.erase(0, size);
+      return Post(std::move(done), {}, size);
+    }
+    Read(asio::buffer(chunk_),
+         [this, buffer, done = std::move(done)](error_code error, size_t size) mutable {
+           if (error) return done(error, 0);
+           heldBack_.append(chunk_.data(), size);
+           if (heldBack_.find("\r\n\r\n") == std::string::npos &&
+               heldBack_.size() < kLongestResponseHead)
+             return ReadSome(buffer, std::move(done));
+           SwapAccept();
+           upgraded_ = true;
+           ReadSome(buffer, std::move(done));
+         });
+  }
+
+  // An answer to another key than ours stays as it is, and Beast refuses it.
+  void SwapAccept() {
+    const size_t headEnd = std::min(heldBack_.find("\r\n\r\n"), heldBack_.size());
+    std::string head = heldBack_.substr(0, headEnd);
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    constexpr std::string_view kName = "\r\nsec-websocket-accept:";
+    size_t begin = head.find(kName);
+    if (begin == std::string::npos) return;
+    begin = head.find_first_not_of(" \t", begin + kName.size());
+    const size_t end = std::min(head.find_first_of(" \t\r", begin), headEnd);
+    if (begin < end && heldBack_.compare(begin, end - begin, AcceptFor(key_)) == 0)
+      heldBack_.replace(begin, end - begin, AcceptFor(beastKey_));
+  }
+
   void Read(asio::mutable_buffer buffer, Completion done) {
     if (tls_) return tls_->async_read_some(buffer, std::move(done));
     socket_.async_read_some(buffer, std::move(done));
   }
 
   void Write(asio::const_buffer buffer, Completion done) {
-    if (tls_) return tls_->async_write_some(buffer, std::move(done));
-    socket_.async_write_some(buffer, std::move(done));
+    if (tls_) return asio::async_write(*tls_, buffer, std::move(done));
+    asio::async_write(socket_, buffer, std::move(done));
   }
 
-  void Post(Completion done) {
-    asio::post(get_executor(), [done = std::move(done)] { done({}, 0); });
+  void Post(Completion done, error_code error = {}, size_t size = 0) {
+    asio::post(get_executor(), [done = std::move(done), error, size] { done(error, size); });
   }
 
   Socket socket_{Context()};
   std::optional<asio::ssl::stream<Socket&>> tls_;
-  std::array<char, 16384> gathered_;  // One TLS record.
+  std::array<uint8_t, 16384> gathered_;  // One TLS record.
+  std::string key_, beastKey_;
+  bool upgraded_ = false;  // The reply to the upgrade has been read.
+  std::string heldBack_;   // Of the server's bytes, those that Beast has not yet read.
+  std::array<char, 4096> chunk_;
+  FrameMasker masker_;
 };
 
 Kind KindOf(error_code error) {
@@ -134,6 +290,8 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
         beast::websocket::stream_base::decorator([this](beast::websocket::request_type& request) {
           request.set(beast::http::field::user_agent, "Tessary");
           for (const auto& [name, value] : options_.headers) request.set(name, value);
+          const auto key = beast::http::field::sec_websocket_key;
+          request.set(key, transport().SwapKey(request[key]));
         }));
   }
 
@@ -188,6 +346,9 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
   }
 
   void Upgrade() {
+    if (!transport().DrawKey())
+      return Report(connected_,
+                    beast::errc::make_error_code(beast::errc::resource_unavailable_try_again));
     stream_.async_handshake(
         options_.authority, options_.target,
         [self = shared_from_this()](error_code error) { self->Report(self->connected_, error); });

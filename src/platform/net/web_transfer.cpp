@@ -150,8 +150,11 @@ bool WebTransfer::BeginBody() {
     reply_.rangeRefused = true;
     return Finish(WebResult::DataProcessingError, fmt::format("Unexpected range \"{}\"", range));
   }
+  // A whole reply to a resume past 0 says that the server cannot resume, so a cut would make it
+  // start from 0 again. From 0, a whole reply is the range that was asked for.
+  const bool fromTheStart = bytesKept_ == 0;
   if (!partial) bytesKept_ = 0;
-  if (partial || !options_.resumeAt) byteLimit_ = options_.byteLimit;
+  if (partial || fromTheStart) byteLimit_ = options_.byteLimit;
   bytesAnnounced_ = reply_.contentLength().value_or(0);
 
   if (options_.file.empty()) return true;
