@@ -32,10 +32,10 @@ int LevelOfMapFile(const std::string& mapPath) {
   const std::string name = mapPath.substr(NameOffset(mapPath));
   if (const std::optional<int> level = engine::ParseInt(name.substr(0, name.find('.'))))
     return *level;
-  throw engine::Error("the name {} is not a level number", name);
+  throw engine::Error("文件名 {} 不是关卡号", name);
 }
 
-std::string FindBackgroundFile(const std::string& mapPath) {
+std::optional<std::string> FindBackgroundFile(const std::string& mapPath) {
   // Replacing every "json" also finds pictures kept in a folder "png" beside a folder "json".
   const std::string stem = WithoutExtension(mapPath);
   for (const std::string& path :
@@ -43,7 +43,11 @@ std::string FindBackgroundFile(const std::string& mapPath) {
         stem + ".png", stem + ".jpg"}) {
     if (path != mapPath && engine::FileExists(path)) return path;
   }
-  throw engine::Error("there is no picture {}.png or .jpg", stem.substr(NameOffset(stem)));
+  return std::nullopt;
+}
+
+std::string ExpectedBackgroundFile(const std::string& mapPath) {
+  return WithoutExtension(mapPath) + ".png";
 }
 
 }  // namespace Map

@@ -1,6 +1,7 @@
 // Where the files of one level are kept.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Map {
@@ -14,7 +15,9 @@ std::string SnapshotFilePath(int level);
 
 // The level of a map file: its name up to the first ".". Throws when that is not an integer.
 int LevelOfMapFile(const std::string& mapPath);
-// The background picture that belongs to a map file. Throws when there is none.
-std::string FindBackgroundFile(const std::string& mapPath);
+// The background picture that belongs to a map file, if there is one.
+std::optional<std::string> FindBackgroundFile(const std::string& mapPath);
+// Where that picture would be: the map file's name with ".png".
+std::string ExpectedBackgroundFile(const std::string& mapPath);
 
 }  // namespace Map

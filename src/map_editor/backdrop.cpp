@@ -21,6 +21,11 @@ Backdrop Backdrop::Load(MapHeader map, const std::optional<std::string>& picture
   return backdrop;
 }
 
+Backdrop Backdrop::Empty(const MapHeader& map) {
+  GridGeometry::CheckSizes(map);
+  return {};
+}
+
 std::shared_ptr<Texture2D> LoadPicture(const std::string& path) {
   return engine::InPlace("图片无法加载", [&] {
     const engine::Bytes bytes = engine::ReadBytes(path);

@@ -10,12 +10,14 @@
 
 namespace Map {
 
-// Exactly one of the two is set.
+// One of the two is set, or neither when the map's picture is missing.
 struct Backdrop {
   // Loads the picture, or without one the template of the map's id, and checks that a map of these
   // sizes can be edited over it. It changes nothing, so it can run before the current map is given
   // up. Errors are for the user.
   static Backdrop Load(MapHeader map, const std::optional<std::string>& picturePath);
+  // Nothing to draw the cells over; only checks the sizes.
+  static Backdrop Empty(const MapHeader& map);
 
   std::shared_ptr<Texture2D> picture;
   std::shared_ptr<Template> scenery;

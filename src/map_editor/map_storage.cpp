@@ -1,6 +1,7 @@
 #include "map_editor/map_storage.h"
 
 #include "framework/quill_tool.h"
+#include "framework/user_message.h"
 #include "map/map_data_manager.h"
 #include "map/map_files.h"
 #include "platform/base/files.h"
@@ -14,28 +15,46 @@ StoredMap ReadMap(const std::string& path) {
   const std::string text = QuillTool::ReadFile(path);
   map.data =
       engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
-  if (map.data.UseTexture == 1 || map.data.MapID == 0) map.picturePath = FindBackgroundFile(path);
+  if (map.data.UseTexture == 1 || map.data.MapID == 0) {
+    map.picturePath = FindBackgroundFile(path);
+    // The cells are the work; they open over an empty ground of the saved size, and the file keeps
+    // asking for its picture.
+    if (!map.picturePath) {
+      map.picturePath = ExpectedBackgroundFile(path);
+      map.pictureMissing = true;
+      map.backdrop = Backdrop::Empty(map.data);
+      return map;
+    }
+  }
   map.backdrop = Backdrop::Load(map.data, map.picturePath);
   return map;
 }
 
-std::string WriteMap(const MapDataManager& map, int level) {
+SavedMap WriteMap(const MapDataManager& map, int level) {
   MapSaveData saved = map.ToMapSaveData();
   saved.UseTexture = map.BgFilePath ? 1 : 0;
   const std::string mapPath = MapFilePath(map.MapDictionary, level);
   const std::string picturePath = BackgroundFilePath(map.MapDictionary, level);
 
   engine::CreateFolder(map.MapDictionary);
-  const bool copiesPicture = map.BgFilePath && !engine::FileExists(picturePath);
-  if (copiesPicture) engine::CopyFile(*map.BgFilePath, picturePath);
+  SavedMap result{.path = mapPath};
+  bool copied = false;
+  if (map.BgFilePath && !engine::FileExists(picturePath)) {
+    try {
+      engine::CopyFile(*map.BgFilePath, picturePath);
+      copied = true;
+    } catch (const std::exception& error) {
+      result.pictureNotCopied = QuillFramework::UserMessage(error);
+    }
+  }
   try {
     QuillTool::WriteFile(saved.ToFileText(), mapPath);
   } catch (...) {
     // A copy is never replaced, so one left here would stick to the next map of this level.
-    if (copiesPicture) engine::RemovePath(picturePath);
+    if (copied) engine::RemovePath(picturePath);
     throw;
   }
-  return mapPath;
+  return result;
 }
 
 }  // namespace Map

@@ -14,14 +14,21 @@ class MapDataManager;
 struct StoredMap {
   int level = 0;
   MapData data;
+  // Where the picture is, or would be when it is missing.
   std::optional<std::string> picturePath;
+  bool pictureMissing = false;  // then the map is shown without one
   Backdrop backdrop;
 };
 
 StoredMap ReadMap(const std::string& path);
 
+struct SavedMap {
+  std::string path;
+  std::string pictureNotCopied;  // why, for the user; empty when it was copied or not needed
+};
+
 // Writes the map file of `level`, and a copy of the picture unless the level has one already.
-// Returns the map file's path.
-std::string WriteMap(const MapDataManager& map, int level);
+// A picture that cannot be copied does not stop the map's own file.
+SavedMap WriteMap(const MapDataManager& map, int level);
 
 }  // namespace Map

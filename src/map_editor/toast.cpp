@@ -1,5 +1,6 @@
 #include "map_editor/toast.h"
 
+#include "framework/user_message.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget_tween.h"
@@ -23,9 +24,8 @@ void Attempt(std::string_view failure, engine::FunctionRef<void()> action) {
   try {
     action();
   } catch (const std::exception& error) {
-    std::string text = std::string(failure) + error.what();
-    engine::LogWarning(text);
-    ShowToast(std::move(text));
+    engine::LogWarning("{}{}", failure, error.what());
+    ShowToast(std::string(failure) + QuillFramework::UserMessage(error));
   }
 }
 

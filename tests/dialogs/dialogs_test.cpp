@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "framework/dialogs/local_dialog.h"
 #include "framework/dialogs/windows_dialogs.h"
 #include "platform/base/files.h"
+#include "platform/base/main_thread.h"
 #include "tests/dialogs/support/scripted_dialogs.h"
 #include "tests/support/test_support.h"
 
@@ -99,6 +101,29 @@ TEST(ZenityDialogs, TellsACancelFromAMissingProgram) {
   EXPECT_EQ(ChooseFolder(), "");
   setenv("PATH", "/nowhere", 1);
   EXPECT_TRUE(test::Contains(test::ErrorOf([&] { ChooseFolder(); }), "cannot start zenity"));
+}
+
+TEST(ZenityDialogs, SaysWhyAFolderCouldNotBeShown) {
+  const std::string folder = test::TempPath("opener");
+  test::WriteTempFile("opener/xdg-open",
+                      "#!/bin/sh\necho 'lynx: not found' >&2\n"
+                      "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+  std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
+  setenv("PATH", folder.c_str(), 1);
+  DesktopDialogs::InstallForTools();
+  std::optional<std::string> reason;
+  DesktopDialogs::current().ShowFolder("/maps", [&](const std::string& why) { reason = why; });
+  // The opener runs on its own; its end is posted to this thread.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!reason && std::chrono::steady_clock::now() < deadline) engine::MainThread::RunPosted();
+  EXPECT_EQ(reason,
+            "xdg-open 没能打开它（退出码 3）：xdg-open: no method available for opening "
+            "'/maps'");
+
+  setenv("PATH", "/nowhere", 1);
+  EXPECT_TRUE(test::Contains(
+      test::ErrorOf([&] { DesktopDialogs::current().ShowFolder("/maps", [](auto&) {}); }),
+      "cannot start xdg-open"));
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST(MapFiles, TheLevelFollowsTheLastSlashOfEitherKind) {
 
 TEST(MapFiles, ThePictureIsSoughtInAFixedOrder) {
   const std::string map = test::TempPath("json/7.json");
-  EXPECT_TRUE(test::Contains(test::ErrorOf([&] { FindBackgroundFile(map); }), "7.png"));
+  EXPECT_EQ(FindBackgroundFile(map), std::nullopt);
+  EXPECT_EQ(ExpectedBackgroundFile(map), test::TempPath("json/7.png"));
   for (const char* better : {"json/7.jpg", "json/7.png", "jpg/7.jpg", "png/7.png"}) {
     const std::string picture = test::WriteTempFile(better, "");
     EXPECT_EQ(FindBackgroundFile(map), picture);

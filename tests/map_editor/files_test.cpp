@@ -119,11 +119,10 @@ TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
   Click("landButton");
   test::WriteTempFile("broken/8.png", "not a picture");
   const std::tuple<const char*, std::string, const char*> cases[] = {
-      {"8.json", "{", "8.json: line 1"},
+      {"8.json", "{", "8.json：第 1 行第 2 列：不是有效的 JSON：内容不完整"},
       {"8.json", MapText({"_x___0_0"}), "GridDataList[0]"},
       {"town.json", MapText(), "town.json"},
       {"8.json", MapText({}, {0, 404, 60, 30, 600, 300}), "mapPrefab/map_404"},
-      {"8.json", MapText({}, {0, 0, 60, 30, 600, 300}), "8.png"},
       {"broken/8.json", MapText({}, {1, 1, 60, 30, 600, 300}), "图片无法加载"},
       {"8.json", MapText({}, {0, 1, 60, 0, 600, 300}), "60×0"},
       {"8.json", MapText({}, {0, 1, 60, 30, -600, 300}), "-600×300"},
@@ -221,12 +220,51 @@ TEST_F(MapEditor, AFailedSaveSaysSoAndKeepsTheFilesAndTheLevel) {
   EXPECT_THAT(ToastText(), testing::StartsWith("保存失败"));
   EXPECT_THAT(engine::ListFolder(map().MapDictionary), ElementsAre("8.json"));
 
-  engine::WriteText(map().MapDictionary + "9.json", "old");
-  engine::RemovePath(picture);
-  SaveAs("9");
-  EXPECT_THAT(ToastText(), HasSubstr("7.jpg"));
-  EXPECT_EQ(ReadText(map().MapDictionary + "9.json"), "old");
   EXPECT_EQ(map().MainLevel, 7);
+}
+
+TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
+  const std::string picture = WritePicture("art/7.png", 170, 80);
+  Click("createButton");
+  dialogs.Answer(picture);
+  Click("bgSelectBtn");
+  Click("sureBtn");
+  Click("landButton");
+  PickRow(kMountain);
+  ClickCell({2, 0});
+  engine::RemovePath(picture);
+  engine::CreateFolder(map().MapDictionary);
+  engine::WriteText(map().MapDictionary + "8.png", "the copy of another day");
+  SaveAs("8");
+  EXPECT_EQ(ToastText(), "保存成功！") << "8 has a copy already";
+  EXPECT_EQ(ReadText(map().MapDictionary + "8.png"), "the copy of another day");
+
+  engine::RemovePath(map().MapDictionary + "8.json");  // so that the save asks again
+  SaveAs("10");
+  EXPECT_THAT(ReadText(map().MapDictionary + "10.json"), HasSubstr("_2___2_0"));
+  EXPECT_FALSE(engine::FileExists(map().MapDictionary + "10.png"));
+  EXPECT_EQ(ToastText(),
+            "保存成功！但底图没有复制：" + picture + "：无法打开：No such file or directory");
+  EXPECT_EQ(map().MainLevel, 10);
+
+  Open(MapText());
+  dialogs.Answer(map().MapDictionary + "10.json");
+  Click("openButton");
+  EXPECT_EQ(ToastText(), "找不到底图 10.png（或 .jpg），地图按保存的尺寸打开");
+  EXPECT_EQ(map().MainLevel, 10);
+  EXPECT_EQ(Cell(2, 0).Land, kMountain);
+  EXPECT_EQ(std::pair(map().MapWidth, map().MapHeight), std::pair(170, 80));
+  EXPECT_TRUE(IsShown("LandParent/2_0"));
+  Click("leftContent/saveButton");
+  EXPECT_THAT(ToastText(), HasSubstr("10.png：无法打开"));
+  EXPECT_THAT(ReadText(map().MapDictionary + "10.json"), HasSubstr(R"("UseTexture":1)"));
+}
+
+TEST_F(MapEditor, TheMapFolderThatCannotBeShownSaysWhy) {
+  Open(MapText());
+  dialogs.folderFailure = "xdg-open 没能打开它（退出码 3）：no method";
+  Click("openFileButton");
+  EXPECT_EQ(ToastText(), "无法打开文件夹：xdg-open 没能打开它（退出码 3）：no method");
 }
 
 TEST_F(MapEditor, ABlockedCellLiesAtItsOwnPixelsForAnyShapeOfMapAndWindow) {

@@ -132,6 +132,18 @@ TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
   EXPECT_EQ(ToastText(), "");
 }
 
+TEST_F(MapEditor, TheTerrainListShowsTheKindThatTheBrushPaints) {
+  Open(MapText({"_2___2_0"}));
+  Click("landButton");
+  PickRow(kMountain);
+  Click("landButton");
+  EXPECT_TRUE(TagRow(Rows().child(0)).toggle().value());
+  EXPECT_FALSE(TagRow(Rows().child(kMountain)).toggle().value());
+  test::Drag(ScreenPoint({2, 0}), ScreenPoint({3, 0}), 2);
+  EXPECT_EQ(Cell(2, 0).Land, 0);
+  EXPECT_EQ(Cell(3, 0).Land, 0);
+}
+
 TEST_F(MapEditor, WithAnotherMapTheListsShowThatTheEraserIsChosen) {
   for (const char* tool : {"areaButton", "treasureButton", "puzzleButton"}) {
     SCOPED_TRACE(tool);

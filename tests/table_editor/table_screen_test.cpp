@@ -217,7 +217,7 @@ TEST_F(TableScreen, ARefusedOrFailedSaveKeepsTheTypedRowAndTheScreenFree) {
 TEST_F(TableScreen, ADamagedOrMeanwhileChangedTableIsNeverWrittenOver) {
   const Texts damaged = {R"(id="1")", R"(id="2" name="a<b")"};
   Click(*OpenItems(damaged).addBtn);
-  EXPECT_TRUE(Contains(Notice(), Path("xml/Item.xml") + ": line 4, column 21"));
+  EXPECT_TRUE(Contains(Notice(), Path("xml/Item.xml") + "：第 4 行第 21 列"));
   EXPECT_THROW(On<SetXML>().creatXML(), engine::Error);
   EXPECT_EQ(File("xml/Item.xml"), TableText(damaged));
 

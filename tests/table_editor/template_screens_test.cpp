@@ -61,17 +61,17 @@ TEST_F(TemplateScreens, ADamagedStoreShowsWhatItCanAndIsNeverWrittenOver) {
 
   const TxtMain& list = OpenList();
   EXPECT_EQ(Labels(list.btnObjList), Texts{"a"});
-  EXPECT_TRUE(Contains(Notice(), Path("txtTemp.work") + ": temp1: typeNum"));
+  EXPECT_TRUE(Contains(Notice(), Path("txtTemp.work") + "：temp1：typeNum"));
   Click(*list.creatBtn);
   EXPECT_EQ(list.passWordPanel->alpha(), 0);
   Click(*OpenTable(0).deleteBtn);
-  EXPECT_TRUE(Contains(Notice(), "temp1: typeNum"));
+  EXPECT_TRUE(Contains(Notice(), "temp1：typeNum"));
 
   engine::Scene::LoadNow("CreatTemp");
   test::RunFrames();
   Type(*On<CreatTemp>().tempName, "New");
   Click(*On<CreatTemp>().creatBtn);
-  EXPECT_TRUE(Contains(Notice(), "temp1: typeNum"));
+  EXPECT_TRUE(Contains(Notice(), "temp1：typeNum"));
   EXPECT_EQ(File("txtTemp.work"), damaged);
 }
 

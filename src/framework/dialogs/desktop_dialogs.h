@@ -2,6 +2,7 @@
 // LocalDialog and OpenFileDialog.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,10 @@ class DesktopDialogs {
   virtual ItemIdList AskFolder(OpenDialogDir& request) = 0;
   virtual bool WriteFolderPath(const ItemIdList& folder, std::u16string& buffer) = 0;
 
-  // Opens the folder in the file manager and returns at once.
-  virtual void ShowFolder(const std::string& folder) = 0;
+  // Opens the folder in the file manager and returns at once. When that fails after the return,
+  // `onFailure` runs on the main thread with the reason.
+  virtual void ShowFolder(const std::string& folder,
+                          std::function<void(const std::string& reason)> onFailure) = 0;
   // The path with the separators that these dialogs expect.
   virtual std::string NativePath(std::string path) const = 0;
 };

@@ -120,7 +120,9 @@ bool WindowsDialogs::WriteFolderPath(const ItemIdList& folder, std::u16string& b
   return folder && getPath(folder.get(), buffer.data());
 }
 
-void WindowsDialogs::ShowFolder(const std::string& folder) {
+// The explorer tells nothing by its exit code, so only a failure to start it is known.
+void WindowsDialogs::ShowFolder(const std::string& folder,
+                                std::function<void(const std::string&)>) {
   engine::StartProcess({"explorer.exe", NativePath(folder)});
 }
 

@@ -17,7 +17,8 @@ class WindowsDialogs : public DesktopDialogs {
   bool AskFileToSave(OpenFileName& request) override;
   ItemIdList AskFolder(OpenDialogDir& request) override;
   bool WriteFolderPath(const ItemIdList& folder, std::u16string& buffer) override;
-  void ShowFolder(const std::string& folder) override;
+  void ShowFolder(const std::string& folder,
+                  std::function<void(const std::string& reason)> onFailure) override;
   std::string NativePath(std::string path) const override;
 
  private:

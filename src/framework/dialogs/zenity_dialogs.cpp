@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "platform/system/process.h"
 #include "platform/system/window.h"
 
@@ -46,7 +48,17 @@ std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
   return path;
 }
 
-void ZenityDialogs::ShowFolder(const std::string& folder) {
+void ZenityDialogs::ShowFolder(const std::string& folder,
+                               std::function<void(const std::string&)> onFailure) {
   // An absolute path cannot be mistaken for an option or an address.
-  engine::StartProcess({"xdg-open", std::filesystem::absolute(folder).string()});
+  engine::StartProcess(
+      {"xdg-open", std::filesystem::absolute(folder).string()},
+      [onFailure = std::move(onFailure)](const engine::EndedProcess& result) {
+        if (result.exitCode == 0) return;
+        std::string said = result.errors;
+        while (said.ends_with('\n')) said.pop_back();
+        // The opener tries one program after another; its last line sums up.
+        said = said.substr(said.rfind('\n') + 1);
+        onFailure(fmt::format("xdg-open 没能打开它（退出码 {}）：{}", result.exitCode, said));
+      });
 }

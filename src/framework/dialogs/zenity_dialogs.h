@@ -5,7 +5,8 @@
 
 class ZenityDialogs : public PathDialogs {
  public:
-  void ShowFolder(const std::string& folder) override;
+  void ShowFolder(const std::string& folder,
+                  std::function<void(const std::string& reason)> onFailure) override;
 
  protected:
   std::optional<std::string> Ask(const Question& question) override;

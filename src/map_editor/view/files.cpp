@@ -66,6 +66,9 @@ void MapEditorView::OpenMap(const std::string& path) {
   ownFile_ = path;
   ShowMap(stored.backdrop);
   ShowTime("2创建各个子节点");
+  if (stored.pictureMissing)
+    ShowToast(fmt::format("找不到底图 {}（或 .jpg），地图按保存的尺寸打开",
+                          engine::FileNameOf(*stored.picturePath)));
 }
 
 void MapEditorView::ShowMap(const Backdrop& backdrop) {
@@ -91,18 +94,27 @@ void MapEditorView::OnSaveClicked() {
 
 void MapEditorView::OnSavePopEnd(SavePopData data) {
   Attempt("保存失败：", [&] {
-    ownFile_ = WriteMap(map(), data.MainLevel);
+    const SavedMap saved = WriteMap(map(), data.MainLevel);
+    ownFile_ = saved.path;
     map().MainLevel = data.MainLevel;
     map().SecondLevel = data.SecondLevel;
     map().UseTexture = map().BgFilePath ? 1 : 0;
-    ShowToast("保存成功！");
+    if (saved.pictureNotCopied.empty()) {
+      ShowToast("保存成功！");
+    } else {
+      engine::LogWarning("底图没有复制：{}", saved.pictureNotCopied);
+      ShowToast("保存成功！但底图没有复制：" + saved.pictureNotCopied);
+    }
   });
 }
 
 void MapEditorView::OnOpenFileClicked() {
-  Attempt("无法打开文件夹：", [] {
+  Attempt("无法打开文件夹：", [this] {
     engine::CreateFolder(map().MapDictionary);
-    DesktopDialogs::current().ShowFolder(map().MapDictionary);
+    DesktopDialogs::current().ShowFolder(
+        map().MapDictionary, [view = Handle<MapEditorView>(this)](const std::string& reason) {
+          if (view) ShowToast("无法打开文件夹：" + reason);
+        });
   });
 }
 

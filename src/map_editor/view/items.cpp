@@ -18,7 +18,7 @@ constexpr int64_t kMaxItemDepth = 999'999;
 
 void MapEditorView::InitMap() {
   ShowBtn(true);
-  if (map().BgFilePath) {
+  if (map().BgFilePath && bgTexture->texture()) {
     map().MapWidth = bgTexture->texture()->width();
     map().MapHeight = bgTexture->texture()->height();
     engine::Log("使用图片宽高");

@@ -181,6 +181,8 @@ void MapEditorView::OnWorkClicked() {
 void MapEditorView::OnLandClicked() {
   currentLandTag = 0;
   ChooseLayerTool(Layer::Land);
+  // A list that was already showing keeps the row chosen before, which the brush no longer paints.
+  landContent->RequireComponent<TagPanel>().ShowFirstRowChosen();
 }
 
 void MapEditorView::OnFiexedPointClicked() {

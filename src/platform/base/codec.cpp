@@ -29,6 +29,9 @@ void ReadItems(const Json& json, FunctionRef<void(std::size_t, const Json&)> rea
   for (std::size_t index = 0; index < items.size(); ++index) {
     try {
       read(index, items[index]);
+    } catch (Error& error) {
+      error.AddItemPlace(index);
+      throw;
     } catch (const std::exception& error) {
       throw Error("item {}: {}", index, error.what());
     }

@@ -1,30 +1,97 @@
 // The exception of the whole program. Its message says what failed, where and why.
+//
+// The message is English, for the log. An error also keeps its places apart from its reason, and
+// the kinds below keep the parts of their reason, so that a screen can say the same in its own
+// words.
 #pragma once
 
 #include <fmt/core.h>
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-class Error : public std::runtime_error {
+class Error : public std::exception {
  public:
-  explicit Error(const std::string& message) : std::runtime_error(message) {}
+  explicit Error(std::string reason) : reason_(std::move(reason)), message_(reason_) {}
 
   template <class First, class... Rest>
   Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest)
-      : std::runtime_error(fmt::vformat(format, fmt::make_format_args(first, rest...))) {}
+      : Error(fmt::vformat(format, fmt::make_format_args(first, rest...))) {}
+
+  // The places, outermost first, then the reason, each followed by ": ".
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  // Where it went wrong, outermost first: files, members, keys, list items.
+  struct Place {
+    std::string name;  // empty for an item of a list
+    std::size_t item = 0;
+  };
+  const std::vector<Place>& places() const { return places_; }
+  const std::string& reason() const { return reason_; }
+
+  // Puts a place in front of those known.
+  void AddPlace(std::string name);
+  void AddItemPlace(std::size_t item);
+
+ private:
+  void AddPlace(Place place);
+
+  std::vector<Place> places_;
+  std::string reason_;
+  std::string message_;
 };
 
-// Runs `work`; an error that leaves it gets "place: " in front of its message.
+// Runs `work`; an error that leaves it gets "place: " in front of its message, and keeps its kind.
 template <class Work>
 decltype(auto) InPlace(std::string_view place, Work&& work) {
   try {
     return work();
+  } catch (Error& error) {
+    error.AddPlace(std::string(place));
+    throw;
   } catch (const std::exception& error) {
     throw Error("{}: {}", place, error.what());
   }
 }
+
+// A text in a format that cannot be read. `detail` is the reader's own description.
+class SyntaxError : public Error {
+ public:
+  enum class Kind {
+    Other,         // see the detail
+    Malformed,     // not well formed
+    Unfinished,    // the text ends too early
+    Unclosed,      // the text ends inside a tag, a name or a value
+    ExtraText,     // something follows the end
+    Mismatched,    // an end tag closes another element
+    BadCharacter,  // a character that may not stand there, or bytes that are not UTF-8
+    TooDeep,
+  };
+
+  // `message` is the English reason; `format` names the format, such as "JSON".
+  SyntaxError(std::string message, std::string format, std::size_t line, std::size_t column,
+              Kind kind, std::string detail)
+      : Error(std::move(message)),
+        format_(std::move(format)),
+        line_(line),
+        column_(column),
+        kind_(kind),
+        detail_(std::move(detail)) {}
+
+  const std::string& format() const { return format_; }
+  std::size_t line() const { return line_; }
+  std::size_t column() const { return column_; }
+  Kind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
+
+ private:
+  std::string format_;
+  std::size_t line_, column_;
+  Kind kind_;
+  std::string detail_;
+};
 
 }  // namespace engine

@@ -13,7 +13,19 @@ namespace engine {
 
 class FileError : public Error {
  public:
+  // `action` is an English verb phrase, such as "open" or "create the folder".
   FileError(const std::string& path, std::string_view action, int errorNumber);
+
+  const std::string& path() const { return path_; }
+  const std::string& action() const { return action_; }
+  int errorNumber() const { return errorNumber_; }
+  // The system's own words for the error number.
+  std::string systemText() const;
+
+ private:
+  std::string path_;
+  std::string action_;
+  int errorNumber_;
 };
 
 using ByteSink = FunctionRef<void(ByteView)>;

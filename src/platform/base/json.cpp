@@ -15,6 +15,19 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 200;
 
+SyntaxError::Kind SyntaxKindOf(const boost::json::error_code& code) {
+  using boost::json::error;
+  using Kind = SyntaxError::Kind;
+  if (code == error::incomplete) return Kind::Unfinished;
+  if (code == error::extra_data) return Kind::ExtraText;
+  if (code == error::too_deep) return Kind::TooDeep;
+  if (code == error::syntax) return Kind::Malformed;
+  if (code == error::expected_hex_digit || code == error::invalid_escape ||
+      code == error::illegal_leading_surrogate || code == error::illegal_trailing_surrogate)
+    return Kind::BadCharacter;
+  return Kind::Other;
+}
+
 Json Convert(const boost::json::value& value) {
   if (const auto* object = value.if_object()) {
     Json::Members members;
@@ -139,9 +152,11 @@ Json Json::Parse(std::string_view text) {
   const std::string_view read = text.substr(0, parser.write(text.data(), text.size(), error));
   if (!error) parser.finish(error);
   if (error) {
-    const auto line = std::count(read.begin(), read.end(), '\n') + 1;
+    const auto line = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n') + 1);
     const std::size_t column = read.size() - (read.rfind('\n') + 1) + 1;
-    throw Error("line {}, column {}: not valid JSON: {}", line, column, error.message());
+    throw SyntaxError(
+        fmt::format("line {}, column {}: not valid JSON: {}", line, column, error.message()),
+        "JSON", line, column, SyntaxKindOf(error), error.message());
   }
   return Convert(parser.release());
 }
@@ -163,7 +178,7 @@ void Json::ThrowExpected(std::string_view what) const {
                             : IsArray()  ? fmt::format("a list of {}", items().size())
                             : IsString() ? "a text"
                                          : Dump();
-  throw Error("expected {}, found {}", what, found);
+  throw UnexpectedValue(std::string(what), found);
 }
 
 template <class T>
@@ -209,7 +224,7 @@ const Json* Json::Find(std::string_view key) const {
 const Json& Json::At(std::string_view key) const {
   if (const Json* value = Find(key)) return *value;
   if (!IsObject()) ThrowExpected("an object");
-  throw Error("\"{}\" is missing", key);
+  throw MissingMember(std::string(key));
 }
 
 void Json::Set(std::string_view key, Json value) {

@@ -9,7 +9,34 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/error.h"
+
 namespace engine {
+
+// A value of another kind than the reader needs. Both are English phrases such as "an integer".
+class UnexpectedValue : public Error {
+ public:
+  UnexpectedValue(std::string expected, std::string found)
+      : Error("expected {}, found {}", expected, found),
+        expected_(std::move(expected)),
+        found_(std::move(found)) {}
+
+  const std::string& expected() const { return expected_; }
+  const std::string& found() const { return found_; }
+
+ private:
+  std::string expected_, found_;
+};
+
+class MissingMember : public Error {
+ public:
+  explicit MissingMember(std::string key) : Error("\"{}\" is missing", key), key_(std::move(key)) {}
+
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
+};
 
 class Json {
  public:

@@ -11,6 +11,31 @@
 namespace engine {
 namespace {
 
+SyntaxError::Kind KindOf(XML_Error code) {
+  using Kind = SyntaxError::Kind;
+  switch (code) {
+    case XML_ERROR_NO_ELEMENTS:
+    case XML_ERROR_PARTIAL_CHAR:
+      return Kind::Unfinished;
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+      return Kind::Unclosed;
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+      return Kind::ExtraText;
+    case XML_ERROR_TAG_MISMATCH:
+      return Kind::Mismatched;
+    case XML_ERROR_SYNTAX:
+    case XML_ERROR_INVALID_TOKEN:
+      return Kind::Malformed;
+    case XML_ERROR_BAD_CHAR_REF:
+      return Kind::BadCharacter;
+    case XML_ERROR_ABORTED:
+      return Kind::TooDeep;
+    default:
+      return Kind::Other;
+  }
+}
+
 // The tree is destroyed recursively, so a document must not decide how deep the stack gets.
 constexpr size_t kMaxDepth = 256;
 constexpr size_t kPieceSize = 1 << 24;  // The parser counts bytes in an int.
@@ -37,11 +62,16 @@ class TreeReader {
 
   XmlElement& root() { return open_.front().children.front(); }
 
-  Error Failure(std::string_view source) const {
+  SyntaxError Failure(std::string_view source) const {
     const XML_Error code = XML_GetErrorCode(parser_.get());
-    return Error("{}: line {}, column {}: {}", source, XML_GetCurrentLineNumber(parser_.get()),
-                 XML_GetCurrentColumnNumber(parser_.get()) + 1,
-                 code == XML_ERROR_ABORTED ? "elements nest too deeply" : XML_ErrorString(code));
+    const std::size_t line = XML_GetCurrentLineNumber(parser_.get());
+    const std::size_t column = XML_GetCurrentColumnNumber(parser_.get()) + 1;
+    const std::string detail =
+        code == XML_ERROR_ABORTED ? "elements nest too deeply" : XML_ErrorString(code);
+    SyntaxError error(fmt::format("line {}, column {}: {}", line, column, detail), "XML", line,
+                      column, KindOf(code), detail);
+    error.AddPlace(std::string(source));
+    return error;
   }
 
  private:

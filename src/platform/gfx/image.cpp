@@ -68,6 +68,17 @@ std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
   return count;
 }
 
+// With a name, the error starts with it.
+PictureError Named(std::string_view name, PictureError error) {
+  if (!name.empty()) error.AddPlace(std::string(name));
+  return error;
+}
+
+PictureError SizeError(std::string_view name, int width, int height) {
+  return Named(name, PictureError(fmt::format("a picture cannot be {} x {} pixels", width, height),
+                                  PictureError::Kind::BadSize, width, height));
+}
+
 }  // namespace
 
 Pixel Pixel::From(const Color& color) {
@@ -77,23 +88,25 @@ Pixel Pixel::From(const Color& color) {
 Color Pixel::ToColor() const { return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F}; }
 
 Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {
-  if (!IsValidSize(width, height)) throw Error("a picture cannot be {} x {} pixels", width, height);
+  if (!IsValidSize(width, height)) throw SizeError("", width, height);
   pixels_.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
 Image Image::Decode(ByteView bytes, std::string_view name) {
   if (bytes.empty() || bytes.size() > INT_MAX)
-    throw Error("{}: {} bytes are no picture", name, bytes.size());
+    throw Named(name, PictureError(fmt::format("{} bytes are no picture", bytes.size()),
+                                   PictureError::Kind::NoPicture));
   // The decoders fill the whole surface before they read a pixel, so a few damaged bytes could
   // cost gigabytes.
   if (const auto [width, height] = DeclaredSize(bytes); std::max(width, height) > Window::kMaxSide)
-    throw Error("{}: a picture cannot be {} x {} pixels", name, width, height);
+    throw SizeError(name, width, height);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface loaded(LoadSurface(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
-  if (!loaded) throw Error("{}: cannot decode the picture: {}", name, SDL_GetError());
-  if (!IsValidSize(loaded->w, loaded->h))
-    throw Error("{}: a picture cannot be {} x {} pixels", name, loaded->w, loaded->h);
+  if (!loaded)
+    throw Named(name, PictureError(fmt::format("cannot decode the picture: {}", SDL_GetError()),
+                                   PictureError::Kind::Undecodable, 0, 0, SDL_GetError()));
+  if (!IsValidSize(loaded->w, loaded->h)) throw SizeError(name, loaded->w, loaded->h);
 
   const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                      SDL_FreeSurface);

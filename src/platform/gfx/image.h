@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/bytes.h"
+#include "platform/base/error.h"
 #include "platform/base/math.h"
 
 namespace engine {
@@ -19,6 +20,31 @@ struct Pixel {
   static Pixel From(const Color& color);
   Color ToColor() const;
   bool operator==(const Pixel&) const = default;
+};
+
+// Bytes that give no picture, or a picture of a size that cannot be drawn.
+class PictureError : public Error {
+ public:
+  enum class Kind { NoPicture, BadSize, Undecodable };
+
+  // `message` is the English reason; `detail` the decoder's own words, if any.
+  PictureError(std::string message, Kind kind, int width = 0, int height = 0,
+               std::string detail = {})
+      : Error(std::move(message)),
+        kind_(kind),
+        width_(width),
+        height_(height),
+        detail_(std::move(detail)) {}
+
+  Kind kind() const { return kind_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& detail() const { return detail_; }
+
+ private:
+  Kind kind_;
+  int width_, height_;
+  std::string detail_;
 };
 
 // Row 0 is the bottom row, as on the screen and in texture coordinates.

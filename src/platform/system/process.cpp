@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "platform/base/error.h"
+#include "platform/base/main_thread.h"
 
 namespace engine {
 namespace {
@@ -30,7 +32,8 @@ class Descriptor {
   int number_;
 };
 
-pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput) {
+pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput,
+            int standardError = STDERR_FILENO) {
   if (arguments.empty()) throw Error("cannot start a program without a name");
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
@@ -40,6 +43,8 @@ pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, standardOutput, STDOUT_FILENO);
+  if (standardError != STDERR_FILENO)
+    posix_spawn_file_actions_adddup2(&actions, standardError, STDERR_FILENO);
   // A program that outlives us must not keep our sockets open.
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
@@ -83,6 +88,21 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments) {
 void StartProcess(const std::vector<std::string>& arguments) {
   // Someone has to collect the exit status, or the ended program stays in the process table.
   std::thread(WaitFor, Spawn(arguments, STDOUT_FILENO)).detach();
+}
+
+void StartProcess(const std::vector<std::string>& arguments,
+                  std::function<void(const EndedProcess&)> onEnd) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw Error("cannot make a pipe: {}", std::strerror(errno));
+  auto reading = std::make_shared<Descriptor>(ends[0]);
+  Descriptor writing(ends[1]);
+  const pid_t child = Spawn(arguments, STDOUT_FILENO, writing.number());
+  writing.Close();
+  std::thread([child, reading, onEnd = std::move(onEnd)] {
+    EndedProcess result{.errors = ReadToEnd(reading->number())};
+    result.exitCode = WaitFor(child);
+    MainThread::Post([onEnd, result] { onEnd(result); });
+  }).detach();
 }
 
 }  // namespace engine

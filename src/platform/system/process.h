@@ -2,6 +2,7 @@
 // looked for in PATH, and the others reach it as they stand.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,19 @@ struct ProcessResult {
   std::string output;  // its standard output
 };
 
+struct EndedProcess {
+  int exitCode = 0;
+  std::string errors;  // what it wrote to its standard error
+};
+
 // Waits for the program to end. Throws when it cannot be started.
 ProcessResult RunProcess(const std::vector<std::string>& arguments);
 
 // Leaves the program running on its own. Throws when it cannot be started.
 void StartProcess(const std::vector<std::string>& arguments);
+// The same, and when the program has ended and closed its standard error, `onEnd` runs on the main
+// thread.
+void StartProcess(const std::vector<std::string>& arguments,
+                  std::function<void(const EndedProcess&)> onEnd);
 
 }  // namespace engine

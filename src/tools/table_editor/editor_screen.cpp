@@ -1,5 +1,6 @@
 #include "tools/table_editor/editor_screen.h"
 
+#include "framework/user_message.h"
 #include "platform/base/application.h"
 #include "platform/base/describe.h"
 #include "platform/ui/pointer_listener.h"
@@ -28,7 +29,7 @@ bool EditorScreen::Attempt(const std::function<void()>& step) {
     return true;
   } catch (const std::exception& error) {
     engine::LogError(error.what());
-    noticeText->SetText(error.what());
+    noticeText->SetText(QuillFramework::UserMessage(error));
     notice->SetAlpha(1);
     return false;
   }

@@ -7,25 +7,32 @@ namespace tables {
 
 using engine::Error;
 
+constexpr const char* kDamaged = "文件读取失败，修好之前不会被覆盖";
+
 bool OverwriteGuard::Read(const std::string& path,
                           const std::function<void(std::string_view)>& parse) {
   known_.reset();
-  damage_.clear();
+  damage_ = nullptr;
   if (!engine::FileExists(path)) return false;
   try {
     std::string text = engine::ReadText(path);
     parse(text);
     known_ = std::move(text);
+  } catch (Error& error) {
+    // Kept whole, so that the screen can say what is wrong in its own words.
+    error.AddPlace(kDamaged);
+    damage_ = std::current_exception();
+    throw;
   } catch (const std::exception& error) {
-    damage_ = fmt::format("文件读取失败，修好之前不会被覆盖：{}", error.what());
-    throw Error(damage_);
+    damage_ = std::make_exception_ptr(Error("{}: {}", kDamaged, error.what()));
+    std::rethrow_exception(damage_);
   }
   return true;
 }
 
 void OverwriteGuard::CheckWritable(const std::string& path) const {
   if (!engine::FileExists(path)) return;
-  if (!damage_.empty()) throw Error(damage_);
+  if (damage_) std::rethrow_exception(damage_);
   if (known_ != engine::ReadText(path))
     throw Error("文件已在别处被修改，没有覆盖它；请返回后重新打开：{}", path);
 }
@@ -35,7 +42,7 @@ void OverwriteGuard::Write(const std::string& path, std::string text) {
   engine::CreateFolder(engine::FolderOf(path));
   engine::WriteText(path, text);
   known_ = std::move(text);
-  damage_.clear();
+  damage_ = nullptr;
 }
 
 }  // namespace tables

@@ -3,6 +3,7 @@
 // colleague or a version-control update has changed in the meantime.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ class OverwriteGuard {
 
  private:
   std::optional<std::string> known_;
-  std::string damage_;  // Why the last reading failed.
+  std::exception_ptr damage_;  // Why the last reading failed.
 };
 
 // Gives `data` a new value and calls `save`. If that throws, `data` is put back, so that what is

@@ -11,7 +11,13 @@ class ScriptedDialogs : public PathDialogs {
 
   // Queues the answer of a coming dialog. A dialog without an answer is cancelled.
   void Answer(std::string path) { answers_.push_back(std::move(path)); }
-  void ShowFolder(const std::string& folder) override { shownFolders.push_back(folder); }
+  void ShowFolder(const std::string& folder,
+                  std::function<void(const std::string&)> onFailure) override {
+    shownFolders.push_back(folder);
+    if (!folderFailure.empty()) onFailure(folderFailure);
+  }
+  // Why showing a folder fails, when it does.
+  std::string folderFailure;
 
   std::vector<Question> questions;
   std::vector<std::string> shownFolders;
