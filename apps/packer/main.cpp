@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/resources/res_kinds.h"
+#include "host/update/contained_path.h"
 #include "host/update/hot_load_manager.h"
 #include "host/update/release.h"
 #include "platform/assets/package_builder.h"
@@ -28,6 +29,11 @@ struct Job {
   std::string patchFolder;
 };
 
+// "1 file", "2 files".
+std::string Counted(std::size_t count, std::string_view noun) {
+  return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
 void WritePackages(const Job& job) {
   PackageBuilder builder;
   for (const std::string& folder : job.folders) {
@@ -39,7 +45,10 @@ void WritePackages(const Job& job) {
     }
     if (!found) throw Error("there is no resource folder \"{}\"", folder);
   }
-  builder.Write(job.output, QuillFramework::AssetBundleRes::kManifestPackage);
+  const std::vector<std::string> written =
+      builder.Write(job.output, QuillFramework::AssetBundleRes::kManifestPackage);
+  Log("Wrote {} and their manifest {} in {}", Counted(written.size() - 1, "asset package"),
+      written.back(), job.output);
 }
 
 Release ReadRelease(const std::vector<std::string>& folders, const std::string& version = {}) {
@@ -69,7 +78,30 @@ Release ReadNewRelease(const Job& job) {
 void WriteApplication(const Job& job) {
   const Release release = ReadNewRelease(job);
   release.WriteApplicationPackage(job.output, job.appVersion, job.shippedFiles);
-  if (!job.patchFolder.empty()) release.PublishRootConfig(job.patchFolder);
+  std::string patchFolderNote;
+  if (!job.patchFolder.empty()) {
+    release.PublishRootConfig(job.patchFolder);
+    patchFolderNote =
+        fmt::format(", and {}", CombinePath(job.patchFolder, Release::kRootConfigName));
+  }
+  Log("Wrote the application package {} with the resources {} for the application {}{}", job.output,
+      job.version, job.appVersion, patchFolderNote);
+}
+
+// The server offers a patch only to players whose version is older, so one that is not newer than
+// the release already published would never be fetched.
+void WritePatch(const Job& job) {
+  const Release release = ReadNewRelease(job);
+  const std::string published = Release::PublishedVersion(job.output);
+  if (!published.empty() && !QuillFramework::HotLoadManager::IsLoadHot(job.version, published)) {
+    throw Error(
+        "--version: {} is not newer than {}, the release that {} vouches for; no player would "
+        "fetch it",
+        job.version, published, CombinePath(job.output, Release::kRootConfigName));
+  }
+  const std::size_t changed = release.PublishPatch(ReadRelease(job.previousRoots), job.output);
+  Log("Wrote the patch {} with {}, and {}", CombinePath(job.output, job.version + ".zip"),
+      Counted(changed, "changed file"), CombinePath(job.output, Release::kRootConfigName));
 }
 
 CLI::App* AddReleaseCommand(CLI::App& app, const char* name, const char* help, Job& job) {
@@ -106,8 +138,7 @@ int main(int argc, char** argv) {
   CLI::App* patch = AddReleaseCommand(app, "patch", "write a patch and rootConfig.json", job);
   patch->add_option("--since", job.previousRoots, "the previous version's folders")->required();
   patch->add_option("--out", job.output, "the patch server's folder")->required();
-  patch->callback(
-      [&] { ReadNewRelease(job).PublishPatch(ReadRelease(job.previousRoots), job.output); });
+  patch->callback([&] { WritePatch(job); });
 
   try {
     app.parse(argc, argv);

@@ -183,7 +183,8 @@ bool SendReply(Transport& transport, const HttpReply& reply, bool headOnly) {
 class LoopbackListener::State {
  public:
   State(std::uint16_t port, const std::optional<Certificate>& certificate, Handler handler)
-      : handler_(std::move(handler)), acceptor_(io_, {asio::ip::address_v4::loopback(), port}) {
+      : handler_(std::move(handler)), acceptor_(io_) {
+    Listen(port);
     if (certificate) {
       tls_.emplace(asio::ssl::context::tls_server);
       tls_->use_certificate_chain(asio::buffer(certificate->pem));
@@ -204,6 +205,16 @@ class LoopbackListener::State {
   std::uint16_t port() const { return port_; }
 
  private:
+  void Listen(std::uint16_t port) {
+    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
+    acceptor_.open(endpoint.protocol());
+    // So that a restarted server gets its port back while the old connections linger.
+    acceptor_.set_option(asio::socket_base::reuse_address(true));
+    beast::error_code error;
+    if (acceptor_.bind(endpoint, error); error) throw PortUnavailable(error.message());
+    acceptor_.listen();
+  }
+
   struct Connection {
     void Cut() { ::shutdown(socket.native_handle(), SHUT_RDWR); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "sample/server/certificate.h"
@@ -14,13 +15,20 @@
 
 namespace sample {
 
+// The port cannot be had, most often because another program listens on it.
+class PortUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class LoopbackListener {
  public:
   // A reply, or the session that takes the connection over as a WebSocket.
   using Answer = std::variant<HttpReply, WebSocketSession>;
   using Handler = std::function<Answer(const HttpRequest&)>;
 
-  // Port 0 picks a free one. With a certificate, every connection uses TLS.
+  // Port 0 picks a free one. With a certificate, every connection uses TLS. Throws
+  // `PortUnavailable` when the port cannot be bound.
   LoopbackListener(std::uint16_t port, const std::optional<Certificate>& certificate,
                    Handler handler);
 

@@ -174,7 +174,7 @@ class Main : public engine::SceneComponent, private HostView {
   engine::SceneObject& CreateScreen(const std::string& path);
   void StartCopy();
   void RepairResources();
-  bool ResourcesAreBusy() const;
+  bool GivesWayToResourceWork() const;
   void ShowRefusal(const std::string& reason);
   engine::FrameTask ShowPatchListFailure(std::string error);
   void EnterDownload();

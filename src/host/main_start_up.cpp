@@ -46,7 +46,10 @@ PrepareVo ParsePrepareReply(std::string_view text) {
 }  // namespace
 
 void Main::PrepareGameJudge(const std::string&) {
-  if (copyStage_ == CopyStage::Running) return;
+  if (copyStage_ == CopyStage::Running) {
+    Log("资源复制进行中，忽略这次 PrepareGameJudge");
+    return;
+  }
   Log("进入游戏流程1");
   TevuMainDianLogic(kStartUpBegun);
   if (DataManager::UseLocalRes || copyStage_ == CopyStage::Done) {
@@ -116,20 +119,28 @@ FrameTask Main::LoadHotFixAssembly() {
 
 // A login can start the road at any moment, even before the copy, which would then write old files
 // over a patch. Nothing is lost by giving way: a patch check follows both the copy and the restart.
-bool Main::ResourcesAreBusy() const { return patching_ || copyStage_ != CopyStage::Done; }
+// The log says so, since the player sees nothing of it.
+bool Main::GivesWayToResourceWork() const {
+  if (patching_) {
+    Log("补丁下载进行中，这次补丁检查到此为止，下载完成后会再检查");
+  } else if (copyStage_ != CopyStage::Done) {
+    Log("资源复制尚未完成，这次补丁检查到此为止，复制后会再检查");
+  }
+  return patching_ || copyStage_ != CopyStage::Done;
+}
 
 FrameTask Main::HotJudge() {
   HotLoadManager& state = HotLoadManager::Instance();
   std::optional<PatchFile> list;
   while (!list) {
-    if (ResourcesAreBusy()) co_return;
+    if (GivesWayToResourceWork()) co_return;
     Log("进入游戏流程5");
     state.ReadLocalVersion();
     const std::string url = HotLoadManager::GetPatchesUrl(state.LocalVersion->version);
     Log("热更请求地址：{}", url);
     WebReply reply = co_await WebGet(url, kStartUpTimeout);
     // Another run of the road may have got there first.
-    if (ResourcesAreBusy()) co_return;
+    if (GivesWayToResourceWork()) co_return;
     list = ReadReply(reply, "热更应答：", PatchFile::Parse);
     if (!list) co_await ShowPatchListFailure(reply.error);
   }

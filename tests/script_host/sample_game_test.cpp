@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/game_web_socket.h"
 #include "platform/assets/built_in_resources.h"
 #include "platform/base/application.h"
+#include "platform/base/files.h"
 #include "platform/pipeline/camera.h"
 #include "platform/pipeline/volume.h"
 #include "platform/scene/scene.h"
+#include "platform/script/script_domain.h"
+#include "platform/system/process.h"
 #include "rendering/weather/fog.h"
 #include "tests/script_host/game_test.h"
 
@@ -18,7 +23,8 @@ namespace {
 class SampleGame : public test::GameTest {
  protected:
   SampleGame() {
-    Application::programDataFolder = Built("data");
+    // The sample's own development assembly: build/sample may hold a game compiled by hand.
+    Application::programDataFolder = Built("game/development/data");
     CopyFile(Built("tessary.zip"), game.packagePath);
     CreateFolder(game.patchFolder);
     for (const std::string& name : ListFolder(Built("patches"))) {
@@ -70,6 +76,32 @@ TEST_F(SampleGame, RunsInLocalResourceModeOnAndroidAndOnTheDesktop) {
     AwaitLog("Sample game: development assembly");
     PlayUntil("the server says 你好");
   }
+}
+
+// As a game is compiled by hand in local-resource mode: into build/sample, beside the symbols that
+// the build has put there.
+TEST_F(SampleGame, AGameCompiledOverTheSampleTracesItsOwnLines) {
+  const std::string folder = test::TempPath("sample");
+  CreateFolder(folder + "/data");
+  std::filesystem::copy(Built("HotFix_Tessary.pdb"), folder + "/HotFix_Tessary.pdb",
+                        std::filesystem::copy_options::copy_symlinks);
+  const std::string source = test::WriteTempFile("mygame/Game.cs", R"(namespace HotFix_Tessary {
+  public static class HotFix_Main {
+    public static void init(Tessary.Engine.SceneObject host) {
+      throw new System.Exception("mine");
+    }
+  }
+})");
+  const ProcessResult compiled =
+      RunProcess({"mcs", "-t:library", "-debug", "-r:" + ScriptDomain::BuiltHostLibrary(),
+                  "-out:" + folder + "/HotFix_Tessary.dll", source});
+  ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+
+  Application::platform = PlatformKind::Linux;
+  Application::programDataFolder = folder + "/data";
+  Boot();
+  AwaitLog("System.Exception: mine");
+  EXPECT_EQ(CountLogged("Game.cs:4"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "host/update/hot_load_manager.h"
 #include "platform/base/application.h"
 #include "platform/scene/scene.h"
+#include "platform/system/java_bridge.h"
 #include "platform/ui/label.h"
 #include "tests/start_up/support/start_up_test.h"
 
@@ -265,7 +266,10 @@ TEST_F(Download, AsksBeforeUsingMobileDataAndKeepsItsListMeanwhile) {
 
   Main::instance->PrepareGameJudge({});
   AwaitLog("进入游戏流程4", 2);
+  JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
+  AwaitLog("进入游戏流程4", 3);
   EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
+  EXPECT_EQ(test::CountLogged("补丁下载进行中，这次补丁检查到此为止"), 2);
   EXPECT_THAT(Transfers(), IsEmpty());
 
   Press(*question.sureBtn);

@@ -4,6 +4,7 @@
 #include "platform/base/digest.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
+#include "platform/base/text.h"
 #include "platform/system/process.h"
 #include "tests/support/test_support.h"
 
@@ -20,16 +21,23 @@ class Packer : public testing::Test {
                      "1.0.0", "--out", TempPath("game.zip"), "--patches", patches}));
   }
 
-  static bool Run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), InstallFolder() + "/bin/tessary-packer");
-    const auto [status, output] = RunProcess(arguments);
-    return status == 0;
+  // Both of the packer's output streams, in one.
+  static ProcessResult RunPacker(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(),
+                     {"bash", "-c", R"("$@" 2>&1)", "-", InstallFolder() + "/bin/tessary-packer"});
+    return RunProcess(arguments);
   }
 
-  bool Patch(const std::string& version) const {
-    return Run({"patch", "--from", TempPath("v2"), "--since", TempPath("v1"), "--version", version,
-                "--out", patches});
+  static bool Run(const std::vector<std::string>& arguments) {
+    return RunPacker(arguments).exitCode == 0;
   }
+
+  std::vector<std::string> PatchCommand(const std::string& version) const {
+    return {"patch",     "--from", TempPath("v2"), "--since", TempPath("v1"),
+            "--version", version,  "--out",        patches};
+  }
+
+  bool Patch(const std::string& version) const { return Run(PatchCommand(version)); }
 
   bool VouchesFor(std::string_view assembly) const {
     return Json::ParseFile(patches + "/rootConfig.json").At("DllMd5").AsString() ==
@@ -54,6 +62,44 @@ TEST_F(Packer, PublishesNothingThatWouldLockPlayersOut) {
 
   EXPECT_THAT(ListFolder(patches), testing::ElementsAre("rootConfig.json"));
   EXPECT_TRUE(VouchesFor("first"));
+}
+
+// The server offers a patch only to players of an older version.
+TEST_F(Packer, RefusesAPatchThatIsNotNewerThanThePublishedRelease) {
+  test::WriteTempFile("v2/HotFix_Tessary.dll", "second");
+  for (const char* version : {"1.0.0", "0.9.10"}) {
+    const ProcessResult result = RunPacker(PatchCommand(version));
+    EXPECT_NE(result.exitCode, 0) << version;
+    EXPECT_THAT(Split(Trim(result.output), '\n'),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(version),
+                                                    testing::HasSubstr("not newer than 1.0.0"))));
+  }
+  EXPECT_THAT(ListFolder(patches), testing::ElementsAre("rootConfig.json"));
+
+  EXPECT_TRUE(Patch("1.0.10"));
+  EXPECT_FALSE(Patch("1.0.10"));
+  EXPECT_FALSE(Patch("1.0.9"));
+  EXPECT_TRUE(VouchesFor("second"));
+}
+
+TEST_F(Packer, EachCommandSaysInOneLineWhatItWroteAndWhere) {
+  test::WriteTempFile("assets/game/hello.txt", "hello");
+  test::WriteTempFile("v2/HotFix_Tessary.dll", "second");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"packages", "--from", TempPath("assets"), "--out", TempPath("v3"), "game"},
+       "1 asset package and their manifest ABResources in " + TempPath("v3")},
+      {{"application", "--from", TempPath("v1"), "--version", "1.0.0", "--app-version", "1.2.0",
+        "--out", TempPath("other.zip")},
+       "application package " + TempPath("other.zip") +
+           " with the resources 1.0.0 for the "
+           "application 1.2.0"},
+      {PatchCommand("1.0.1"),
+       "patch " + patches + "/1.0.1.zip with 1 changed file, and " + patches + "/rootConfig.json"}};
+  for (const auto& [arguments, said] : cases) {
+    const ProcessResult result = RunPacker(arguments);
+    EXPECT_EQ(result.exitCode, 0) << arguments.front();
+    EXPECT_THAT(Split(Trim(result.output), '\n'), testing::ElementsAre(testing::HasSubstr(said)));
+  }
 }
 
 }  // namespace

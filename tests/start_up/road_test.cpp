@@ -179,6 +179,7 @@ TEST_F(Road, AJudgeMessageIsIgnoredUntilTheCopyHasSucceeded) {
   AwaitLog("资源复制失败");
   SendJudgeMessage();
   EXPECT_EQ(test::CountLogged("进入游戏流程1"), 1);
+  EXPECT_EQ(test::CountLogged("资源复制进行中，忽略这次 PrepareGameJudge"), 1);
 }
 
 TEST_F(Road, ALoginBeforeTheCopyLeavesThePatchCheckUntilAfterIt) {
@@ -188,6 +189,7 @@ TEST_F(Road, ALoginBeforeTheCopyLeavesThePatchCheckUntilAfterIt) {
   JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
   AwaitLog("进入游戏流程4");
   EXPECT_EQ(test::CountLogged("进入游戏流程5"), 0);
+  EXPECT_EQ(test::CountLogged("资源复制尚未完成，这次补丁检查到此为止"), 1);
 
   RemovePath(game.packagePath);
   game.Pack();

@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
     Serve(options);
+  } catch (const sample::PortUnavailable& error) {
+    fmt::print(
+        stderr,
+        "cannot serve on port {}: {}; choose another with --port, or --port 0 for a free one\n",
+        options.port, error.what());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "cannot serve on port {}: {}\n", options.port, error.what());
     return 1;

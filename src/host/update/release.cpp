@@ -4,6 +4,8 @@
 #include "host/update/hot_load_manager.h"
 #include "platform/base/codec.h"
 #include "platform/base/digest.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/zip_archive.h"
 
 using namespace engine;
@@ -49,16 +51,20 @@ void Release::WriteApplicationPackage(const std::string& path, const std::string
   package.Finish();
 }
 
-void Release::PublishPatch(const Release& previous, const std::string& patchFolder) const {
+std::size_t Release::PublishPatch(const Release& previous, const std::string& patchFolder) const {
   CreateFolder(patchFolder);
   ZipWriter patch(CombinePath(patchFolder, version + ".zip"));
+  std::size_t changed = 0;
   for (const auto& [name, content] : files) {
     const auto old = previous.files.find(name);
-    if (old == previous.files.end() || old->second != content) patch.Add(name, content);
+    if (old != previous.files.end() && old->second == content) continue;
+    patch.Add(name, content);
+    ++changed;
   }
   patch.Add(HotLoadManager::versionName, VersionFile(*this));
   patch.Finish();
   PublishRootConfig(patchFolder);
+  return changed;
 }
 
 void Release::PublishRootConfig(const std::string& patchFolder) const {
@@ -66,5 +72,11 @@ void Release::PublishRootConfig(const std::string& patchFolder) const {
   const Config config{.Ver = version,
                       .DllMd5 = DigestOf(*this, HotLoadManager::dllName),
                       .PdbMd5 = DigestOf(*this, HotLoadManager::pdbName)};
-  WriteText(CombinePath(patchFolder, "rootConfig.json"), ToJson(config).Dump());
+  WriteText(CombinePath(patchFolder, kRootConfigName), ToJson(config).Dump());
+}
+
+std::string Release::PublishedVersion(const std::string& patchFolder) {
+  const std::string path = CombinePath(patchFolder, kRootConfigName);
+  if (!FileExists(path)) return {};
+  return InPlace(path, [&] { return FromJson<Config>(Json::Parse(ReadText(path))).Ver; });
 }
