@@ -61,9 +61,14 @@ class GameSeeker {
   AStarRoadSeeker seeker_{byCell_};
 };
 
-std::map<std::string, GridData> CellsByKey(const MapData& map) {
-  std::map<std::string, GridData> cells;
-  for (const auto& [key, cell] : map.GridDataDictionary) cells.emplace(key.ToString(), cell);
+// Game code's MapData keeps its cells in a dictionary of its own (managed/map_data.cs), which it
+// takes from here on first reading them; the host keeps no second copy that could differ.
+engine::TextMap<GridData> TakeCells(MapData& map) {
+  engine::TextMap<GridData> cells;
+  for (auto& [cell, data] : map.GridDataDictionary) {
+    cells.insert(cells.end(), {cell.ToString(), std::move(data)});
+  }
+  map.GridDataDictionary.Clear();
   return cells;
 }
 
@@ -132,5 +137,5 @@ SCRIPT_BINDINGS(MapRecords) {
       .Field("GridHeight", &MapData::GridHeight)
       .Field("MapWidth", &MapData::MapWidth)
       .Field("MapHeight", &MapData::MapHeight)
-      .Property("GridDataDictionary", CellsByKey);
+      .Method("TakeCells", TakeCells);
 }

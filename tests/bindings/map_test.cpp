@@ -51,4 +51,25 @@ TEST_F(MapBindings, OnlyAKeyWrittenAsTheCellsTextNamesTheCell) {
   EXPECT_EQ(notes(), "Unreachable 1");
 }
 
+TEST_F(MapBindings, AMapsCellsAreOneDictionaryInTheOrderOfItsFile) {
+  Load(R"(
+      static string Keys(Dictionary<string, Map.GridData> cells) { return string.Join(",", cells.Keys); }
+      static void Run() {
+        var map = Map.MapData.AnalysisMapData(
+            "{\"GridDataList\":[\"____10_0\",\"5____2_0\",\"____-1_5\",\"____1_0\"]}");
+        Note(Keys(map.GridDataDictionary));
+        Note(ReferenceEquals(map.GridDataDictionary, map.GridDataDictionary));
+        map.GridDataDictionary["2_0"].Land = 3;
+        map.GridDataDictionary.Add("7_7", new Map.GridData("____7_7"));
+        map.GridDataDictionary.Remove("10_0");
+        Collect();
+        Note(Keys(map.GridDataDictionary) + " " + map.GridDataDictionary["2_0"]);
+        var other = new Dictionary<string, Map.GridData>();
+        map.GridDataDictionary = other;
+        Note(ReferenceEquals(map.GridDataDictionary, other));
+      })");
+  Call("Run");
+  EXPECT_EQ(notes(), "10_0,2_0,-1_5,1_0 True 2_0,-1_5,1_0,7_7 5_3___2_0 True");
+}
+
 }  // namespace
