@@ -23,7 +23,7 @@ class GameSeeker {
                                    Out<RoadPath> roadNodes) {
     RoadPath path;
     const auto result = UpToDate().SeekPath(isFly, start, target, path);
-    roadNodes.Set(path);
+    roadNodes.SetSlot(PutPath(path));
     return result;
   }
 
@@ -32,7 +32,7 @@ class GameSeeker {
                                                   Out<RoadPath> roadNodes) {
     RoadPath path;
     const auto result = UpToDate().SeekPathWithDebug(isFly, start, target, path);
-    roadNodes.Set(path);
+    roadNodes.SetSlot(PutPath(path));
     return result;
   }
 
@@ -52,12 +52,29 @@ class GameSeeker {
                       [](const auto& entry) { return std::pair(entry.first.x, entry.first.y); });
     byCell_->Clear();
     byCell_->Reserve(cells.size());
-    for (auto& [cell, node] : cells) byCell_->TryAdd(cell, std::move(node));
+    std::vector<const RoadNode*> inOrder;
+    inOrder.reserve(cells.size());
+    for (auto& [cell, node] : cells) {
+      const RoadNode* address = node.get();
+      if (byCell_->TryAdd(cell, std::move(node))) inOrder.push_back(address);
+    }
+    instances_ = script::InstanceRow<RoadNode>(inOrder);
     return seeker_;
+  }
+
+  // A path runs through the index, so its nodes' instances are found there by their cells, a few
+  // at a time, instead of among all the objects that game code holds.
+  script::Slot PutPath(const RoadPath& path) const {
+    if (path.empty()) return script::PutOut(path);
+    RoadNodeDictionary::Cursor cursor(*byCell_, path.front()->cell());
+    return instances_.Put(path,
+                          [&](std::size_t index) { return cursor.Place(path[index]->cell()); });
   }
 
   GameNodes roadNodes_;
   std::shared_ptr<RoadNodeDictionary> byCell_ = std::make_shared<RoadNodeDictionary>();
+  // The game's instances of the nodes of byCell_, in its order.
+  script::InstanceRow<RoadNode> instances_;
   AStarRoadSeeker seeker_{byCell_};
 };
 

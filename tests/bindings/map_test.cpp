@@ -36,6 +36,30 @@ TEST_F(MapBindings, TheSeekerFollowsTheGamesDictionaryAndGivesItsOwnNodesBack) {
             "Reachable:0_0>1_0>2_0 20 True");
 }
 
+TEST_F(MapBindings, APathHoldsTheGamesOwnNodesWhereverTheyStand) {
+  Load(R"(
+      static Dictionary<string, Map.RoadNode> nodes = new Dictionary<string, Map.RoadNode>();
+      static Map.AStarRoadSeeker seeker = new Map.AStarRoadSeeker(nodes);
+      static Map.RoadNode Node(int x, int y) { return new Map.RoadNode { Cx = x, Cy = y, Pass = true }; }
+      static string Seek(Map.RoadNode from, Map.RoadNode to) {
+        List<Map.RoadNode> path;
+        seeker.SeekPath(false, from, to, out path);
+        return string.Join(">", path.Select(node => node == from && !nodes.ContainsValue(from)
+            ? "from" : nodes.Single(entry => entry.Value == node).Key));
+      }
+      static void Run() {
+        for (int x = 0; x < 4; ++x) nodes[x + "_0"] = Node(x, 0);
+        Note(Seek(nodes["0_0"], nodes["3_0"]));
+        // A start from outside the dictionary, and a node that has moved to another one's cell since
+        // the search last read the dictionary.
+        Note(Seek(Node(0, 0), nodes["3_0"]));
+        nodes["1_0"].Cx = 2;
+        Note(Seek(nodes["0_0"], nodes["3_0"]));
+      })");
+  Call("Run");
+  EXPECT_EQ(notes(), "0_0>1_0>2_0>3_0 from>1_0>2_0>3_0 0_0>1_0>2_0>3_0");
+}
+
 TEST_F(MapBindings, OnlyAKeyWrittenAsTheCellsTextNamesTheCell) {
   Load(R"(
       static void Run() {
