@@ -3,6 +3,8 @@
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "bench/script/process_use.h"
@@ -96,12 +98,19 @@ double SearchFromGameOverSearchFromHost(Main& main, bool wall) {
   const Map::RoadNodePtr from = nodes->At({100, 140});
   const Map::RoadNodePtr to = nodes->At({200, 160});
   Map::AStarRoadSeeker seeker(nodes);
-  const double host = bench::Time([&] {
-    Map::RoadPath path;
-    seeker.SeekPath(false, from, to, path);
-  });
   EntryCall(main.appdomain, "SetUp", byKey, from, to);
-  return TimeEntry(main, "Seek") / host;
+  // Other work on the machine comes and goes, so the two searches are timed by turns, and each
+  // keeps its best time.
+  double host = INFINITY;
+  double game = INFINITY;
+  for (int turn = 0; turn < 3; ++turn) {
+    host = std::min(host, bench::Time([&] {
+                      Map::RoadPath path;
+                      seeker.SeekPath(false, from, to, path);
+                    }));
+    game = std::min(game, TimeEntry(main, "Seek"));
+  }
+  return game / host;
 }
 
 BENCH(PathSearch) {
