@@ -3,6 +3,8 @@
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "bench/script/process_use.h"
@@ -11,6 +13,7 @@
 #include "host/main.h"
 #include "host/scripting/entry_call.h"
 #include "map/a_star_road_seeker.h"
+#include "map/map_data.h"
 #include "platform/base/application.h"
 #include "platform/scene/loop.h"
 #include "sample/server/game_server.h"
@@ -95,12 +98,19 @@ double SearchFromGameOverSearchFromHost(Main& main, bool wall) {
   const Map::RoadNodePtr from = nodes->At({100, 140});
   const Map::RoadNodePtr to = nodes->At({200, 160});
   Map::AStarRoadSeeker seeker(nodes);
-  const double host = bench::Time([&] {
-    Map::RoadPath path;
-    seeker.SeekPath(false, from, to, path);
-  });
   EntryCall(main.appdomain, "SetUp", byKey, from, to);
-  return TimeEntry(main, "Seek") / host;
+  // Other work on the machine comes and goes, so the two searches are timed by turns, and each
+  // keeps its best time.
+  double host = INFINITY;
+  double game = INFINITY;
+  for (int turn = 0; turn < 3; ++turn) {
+    host = std::min(host, bench::Time([&] {
+                      Map::RoadPath path;
+                      seeker.SeekPath(false, from, to, path);
+                    }));
+    game = std::min(game, TimeEntry(main, "Seek"));
+  }
+  return game / host;
 }
 
 BENCH(PathSearch) {
@@ -117,6 +127,35 @@ BENCH(PathSearch) {
   bench::AtMost("search round a wall on 90,000 cells, C# / C++",
                 SearchFromGameOverSearchFromHost(main, true), 1.5);
   bench::AtMost("straight search, C# / C++", SearchFromGameOverSearchFromHost(main, false), 1.5);
+}
+
+// 20 look-ups in the cells of a square map, each reading the cells from the map again.
+double TimeCellLookUps(Main& main, int side) {
+  Map::MapData map;
+  for (int cell = 0; cell < side * side; ++cell) {
+    Map::GridData data(Map::CellKey{cell % side, cell / side});
+    data.Land = cell % 6;
+    map.GridDataDictionary.Add(data.cell(), data);
+  }
+  std::vector<std::string> keys;
+  for (int i = 0; i < 20; ++i) keys.push_back(Map::CellKey{i * side / 20, side - 1 - i}.ToString());
+  EntryCall(main.appdomain, "Open", map.ToMapSaveData().ToFileText(), keys);
+  return TimeEntry(main, "LookUp");
+}
+
+BENCH(MapCells) {
+  Main& main = Start(R"(
+      static Map.MapData map;
+      static List<string> keys;
+      static int lands;
+      static void Open(string file, List<string> cells) {
+        map = Map.MapData.AnalysisMapData(file);
+        keys = cells;
+        LookUp();
+      }
+      static void LookUp() { foreach (string key in keys) lands += map.GridDataDictionary[key].Land; })");
+  bench::AtMost("20 look-ups in a map's cells from C#, 40,000 cells / 400",
+                TimeCellLookUps(main, 200) / TimeCellLookUps(main, 20), 3);
 }
 
 BENCH(MessageStream) {

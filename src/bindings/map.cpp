@@ -23,7 +23,7 @@ class GameSeeker {
                                    Out<RoadPath> roadNodes) {
     RoadPath path;
     const auto result = UpToDate().SeekPath(isFly, start, target, path);
-    roadNodes.Set(path);
+    roadNodes.SetSlot(PutPath(path));
     return result;
   }
 
@@ -32,7 +32,7 @@ class GameSeeker {
                                                   Out<RoadPath> roadNodes) {
     RoadPath path;
     const auto result = UpToDate().SeekPathWithDebug(isFly, start, target, path);
-    roadNodes.Set(path);
+    roadNodes.SetSlot(PutPath(path));
     return result;
   }
 
@@ -52,18 +52,40 @@ class GameSeeker {
                       [](const auto& entry) { return std::pair(entry.first.x, entry.first.y); });
     byCell_->Clear();
     byCell_->Reserve(cells.size());
-    for (auto& [cell, node] : cells) byCell_->TryAdd(cell, std::move(node));
+    std::vector<const RoadNode*> inOrder;
+    inOrder.reserve(cells.size());
+    for (auto& [cell, node] : cells) {
+      const RoadNode* address = node.get();
+      if (byCell_->TryAdd(cell, std::move(node))) inOrder.push_back(address);
+    }
+    instances_ = script::InstanceRow<RoadNode>(inOrder);
     return seeker_;
+  }
+
+  // A path runs through the index, so its nodes' instances are found there by their cells, a few
+  // at a time, instead of among all the objects that game code holds.
+  script::Slot PutPath(const RoadPath& path) const {
+    if (path.empty()) return script::PutOut(path);
+    RoadNodeDictionary::Cursor cursor(*byCell_, path.front()->cell());
+    return instances_.Put(path,
+                          [&](std::size_t index) { return cursor.Place(path[index]->cell()); });
   }
 
   GameNodes roadNodes_;
   std::shared_ptr<RoadNodeDictionary> byCell_ = std::make_shared<RoadNodeDictionary>();
+  // The game's instances of the nodes of byCell_, in its order.
+  script::InstanceRow<RoadNode> instances_;
   AStarRoadSeeker seeker_{byCell_};
 };
 
-std::map<std::string, GridData> CellsByKey(const MapData& map) {
-  std::map<std::string, GridData> cells;
-  for (const auto& [key, cell] : map.GridDataDictionary) cells.emplace(key.ToString(), cell);
+// Game code's MapData keeps its cells in a dictionary of its own (managed/map_data.cs), which it
+// takes from here on first reading them; the host keeps no second copy that could differ.
+engine::TextMap<GridData> TakeCells(MapData& map) {
+  engine::TextMap<GridData> cells;
+  for (auto& [cell, data] : map.GridDataDictionary) {
+    cells.insert(cells.end(), {cell.ToString(), std::move(data)});
+  }
+  map.GridDataDictionary.Clear();
   return cells;
 }
 
@@ -132,5 +154,5 @@ SCRIPT_BINDINGS(MapRecords) {
       .Field("GridHeight", &MapData::GridHeight)
       .Field("MapWidth", &MapData::MapWidth)
       .Field("MapHeight", &MapData::MapHeight)
-      .Property("GridDataDictionary", CellsByKey);
+      .Method("TakeCells", TakeCells);
 }

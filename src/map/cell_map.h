@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,12 +33,18 @@ class CellMap {
         : map_(map), tileId_(TileId(first)), tile_(map.FindTile(tileId_)) {}
 
     const T* Find(CellKey key) {
+      const std::optional<size_t> place = Place(key);
+      return place ? &map_.entries_[*place].second : nullptr;
+    }
+
+    // The entry's place in the order of insertion.
+    std::optional<size_t> Place(CellKey key) {
       if (const uint64_t id = TileId(key); id != tileId_) {
         tileId_ = id;
         tile_ = map_.FindTile(id);
       }
       const uint32_t slot = tile_ ? (*tile_)[PlaceInTile(key)] : 0;
-      return slot ? &map_.entries_[slot - 1].second : nullptr;
+      return slot ? std::optional<size_t>(slot - 1) : std::nullopt;
     }
 
    private:

@@ -347,14 +347,50 @@ Slot PutOut(const T& value) {
   return Crossing<T>::Put(value);
 }
 
-// The short way for a long list of shared objects, such as a path.
-template <PlainClass T>
-Slot PutOut(const std::vector<std::shared_ptr<T>>& items) {
+template <class T>
+std::vector<void*> AddressesOf(std::span<const T* const> objects) {
+  std::vector<void*> addresses;
+  addresses.reserve(objects.size());
+  for (const T* object : objects) addresses.push_back(const_cast<T*>(object));
+  return addresses;
+}
+template <class T>
+std::vector<void*> AddressesOf(const std::vector<std::shared_ptr<T>>& items) {
   std::vector<void*> addresses;
   addresses.reserve(items.size());
   for (const std::shared_ptr<T>& item : items) addresses.push_back(item.get());
-  return WrapAll(typeKey<T>, addresses, [&](std::size_t index) { return ReferTo(items[index]); });
+  return addresses;
 }
+
+// The short way for a long list of shared objects, such as a path.
+template <PlainClass T>
+Slot PutOut(const std::vector<std::shared_ptr<T>>& items) {
+  return WrapAll(typeKey<T>, AddressesOf(items),
+                 [&](std::size_t index) { return ReferTo(items[index]); });
+}
+
+// Game code's instances of many shared objects, held together in one array. A list made of some of
+// them crosses back without looking each up among all the objects that game code holds.
+template <PlainClass T>
+class InstanceRow {
+ public:
+  InstanceRow() = default;
+  // Holds the instance of each object that game code holds.
+  explicit InstanceRow(std::span<const T* const> objects)
+      : addresses_(AddressesOf(objects)), instances_(FindAll(typeKey<T>, addresses_)) {}
+
+  // What PutOut(items) gives. `placeOf(i)` says where items[i] stands in the row; a wrong place
+  // only costs the look-up.
+  Slot Put(const std::vector<std::shared_ptr<T>>& items,
+           FunctionRef<std::optional<std::size_t>(std::size_t index)> placeOf) const {
+    return WrapAllFrom({addresses_, instances_}, placeOf, typeKey<T>, AddressesOf(items),
+                       [&](std::size_t index) { return ReferTo(items[index]); });
+  }
+
+ private:
+  std::vector<void*> addresses_;
+  ScriptObject instances_;
+};
 
 // An `out` parameter.
 template <class T>
@@ -363,6 +399,8 @@ class Out {
   explicit Out(Slot& slot) : slot_(slot) {}
 
   void Set(const T& value) const { slot_ = PutOut(value); }
+  // For a value that is in its slot already, such as one that an InstanceRow has put.
+  void SetSlot(const Slot& slot) const { slot_ = slot; }
 
  private:
   Slot& slot_;

@@ -27,6 +27,8 @@ class PeerTable {
   Slot Tie(HostReference reference, void* instance = nullptr);
   // An array with the instance of each object that has one which keeps it alive; otherwise null.
   void* FindAll(const BoundClass& type, std::span<void* const> addresses);
+  // An empty array for instances of the type.
+  void* NewArray(const BoundClass& type, std::size_t count);
   void Forget(const Peer& peer);
 
   // Lets every call into the host notice cheaply that ReleaseQueued has work.

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/script/peer_table.h"
 #include "platform/script/script_domain.h"
+#include "platform/script/script_object.h"
 
 namespace engine::script {
 
@@ -128,6 +129,11 @@ void* PeerTable::FindAll(const BoundClass& type, std::span<void* const> addresse
   return array;
 }
 
+void* PeerTable::NewArray(const BoundClass& type, std::size_t count) {
+  const std::scoped_lock lock(mutex_);
+  return runtime::NewArray(ClassOf(type), count);
+}
+
 runtime::Class* PeerTable::ClassOf(const BoundClass& bound) {
   runtime::Class*& type = classes_[bound.index];
   if (!type) type = runtime::FindClass(library_, bound.nameSpace, ReplaceAll(bound.name, ".", "/"));
@@ -163,6 +169,39 @@ Slot WrapAll(const TypeKey& key, std::span<void* const> addresses,
   for (std::size_t i = 0; i < instances.size(); ++i) {
     if (!instances[i]) runtime::StoreObject(instances[i], Wrap(referTo(i)).reference);
   }
+  return {array, SlotKind::Other};
+}
+
+Slot FindAll(const TypeKey& key, std::span<void* const> addresses) {
+  return {ScriptDomain::Current().peers().FindAll(key.Require(), addresses), SlotKind::Other};
+}
+
+Slot WrapAllFrom(const FoundInstances& found,
+                 FunctionRef<std::optional<std::size_t>(std::size_t)> placeOf, const TypeKey& key,
+                 std::span<void* const> addresses,
+                 FunctionRef<HostReference(std::size_t)> referTo) {
+  ScriptDomain& domain = ScriptDomain::Current();
+  if (!found.instances || &found.instances.domain() != &domain) {
+    return WrapAll(key, addresses, referTo);
+  }
+  void* array = domain.peers().NewArray(key.Require(), addresses.size());
+  const std::span<void*> instances = runtime::ViewObjects(array);
+  // The row is viewed after this allocation and used up before the next: either may move it.
+  const std::span<void* const> kept = runtime::ViewObjects(found.instances.slot().reference);
+  if (kept.size() != found.addresses.size())
+    throw Error("the instances found and their objects differ in number");
+  std::vector<std::size_t> missing;
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    const std::optional<std::size_t> place = placeOf(i);
+    const bool fits = place && *place < kept.size() && found.addresses[*place] == addresses[i];
+    if (fits && kept[*place]) {
+      runtime::StoreObject(instances[i], kept[*place]);
+    } else {
+      missing.push_back(i);
+    }
+  }
+  for (const std::size_t i : missing)
+    runtime::StoreObject(instances[i], Wrap(referTo(i)).reference);
   return {array, SlotKind::Other};
 }
 

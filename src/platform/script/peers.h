@@ -4,10 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "platform/base/function_ref.h"
 #include "platform/script/bound_class.h"
+
+namespace engine {
+class ScriptObject;
+}
 
 namespace engine::script {
 
@@ -43,6 +48,20 @@ Slot WrapPart(void* address, const TypeKey& key, const Slot& owner);
 // `referTo` is called only for those that game code does not hold yet.
 Slot WrapAll(const TypeKey& key, std::span<void* const> addresses,
              FunctionRef<HostReference(std::size_t index)> referTo);
+// An array of the instances that game code holds of many objects, with null for those it does not.
+Slot FindAll(const TypeKey& key, std::span<void* const> addresses);
+// What FindAll gave for objects at these addresses.
+struct FoundInstances {
+  std::span<void* const> addresses;
+  const ScriptObject& instances;
+};
+// The same as WrapAll, except that the instance of item i is taken from `found` at `placeOf(i)`
+// when the object there is the item and has an instance in this domain. `placeOf` must not call
+// game code.
+Slot WrapAllFrom(const FoundInstances& found,
+                 FunctionRef<std::optional<std::size_t>(std::size_t index)> placeOf,
+                 const TypeKey& key, std::span<void* const> addresses,
+                 FunctionRef<HostReference(std::size_t index)> referTo);
 // Makes an instance that game code has created stand for the object.
 Slot Attach(const Slot& instance, HostReference reference);
 
