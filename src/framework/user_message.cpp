@@ -59,6 +59,7 @@ std::string Shape(const std::string& english) {
       {std::regex("an integer from (-?\\d+) to (\\d+)"), "$1 到 $2 之间的整数"},
       {std::regex("a list of (\\d+) numbers"), "$1 个数字的列表"},
       {std::regex("a list of (\\d+)"), "$1 项的列表"},
+      {std::regex("(\\d+) parts joined by \"(.)\""), "用“$2”连接的 $1 段"},
   };
   for (const auto& [pattern, to] : kCounted)
     if (std::regex_match(english, pattern)) return std::regex_replace(english, pattern, to);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/error.h"
+#include "platform/base/json.h"
 #include "platform/base/text.h"
 
 namespace Map {
@@ -20,7 +20,9 @@ std::string_view TakePart(std::string_view& rest, char separator) {
 int TakeNumber(std::string_view& rest, std::string_view field) {
   const std::string_view part = TakePart(rest, '_');
   if (const std::optional<int> number = engine::ParseInt(part)) return *number;
-  throw engine::Error("{} \"{}\" is not a 32-bit integer", field, part);
+  engine::UnexpectedValue error("a 32-bit integer", fmt::format("\"{}\"", part));
+  error.AddPlace(std::string(field));
+  throw error;
 }
 
 int TakeNumberOrZero(std::string_view& rest, std::string_view field) {
@@ -36,7 +38,8 @@ std::string UnlessZero(int number) { return number ? std::to_string(number) : ""
 GridData::GridData(std::string_view gridDataString) {
   std::string_view rest = gridDataString;
   if (const auto parts = 1 + std::count(rest.begin(), rest.end(), '_'); parts < kRequiredParts)
-    throw engine::Error("\"{}\" has only {} of {} parts", rest, parts, kRequiredParts);
+    throw engine::UnexpectedValue(fmt::format("{} parts joined by \"_\"", kRequiredParts),
+                                  fmt::format("\"{}\"", rest));
   Str2AR(TakePart(rest, '_'));
   Land = TakeNumberOrZero(rest, "Land");
   Touch = TakeNumberOrZero(rest, "Touch");

@@ -41,8 +41,9 @@ MapData MapSaveData::ToMapData() const {
       const CellKey key = cell.cell();
       cells.Add(key, std::move(cell));
     }
-  } catch (const engine::Error& error) {
-    throw engine::Error("GridDataList[{}]: {}", cells.size(), error.what());
+  } catch (engine::Error& error) {
+    error.AddPlace(fmt::format("GridDataList[{}]", cells.size()));
+    throw;
   }
   return map;
 }

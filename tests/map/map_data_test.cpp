@@ -53,11 +53,14 @@ TEST(MapData, FileRoundTripsByteForByte) {
 
 TEST(MapData, ErrorsSayWhichMemberOrCellIsWrong) {
   const std::pair<const char*, std::vector<const char*>> cases[] = {
-      {R"({"GridDataList":["____0_0","_x___1_0"]})", {"GridDataList[1]", "Land \"x\""}},
-      {R"({"GridDataList":["_____0"]})", {"GridDataList[0]", "WordPosX \"\""}},
-      {R"({"GridDataList":["____0_"]})", {"WordPosY \"\""}},
-      {R"({"GridDataList":["___0_0"]})", {"only 5 of 6 parts"}},
-      {R"({"GridDataList":["___2147483648_0_0"]})", {"TouchId \"2147483648\""}},
+      {R"({"GridDataList":["____0_0","_x___1_0"]})",
+       {"GridDataList[1]: Land: expected a 32-bit integer, found \"x\""}},
+      {R"({"GridDataList":["_____0"]})",
+       {"GridDataList[0]: WordPosX: expected a 32-bit integer, found \"\""}},
+      {R"({"GridDataList":["____0_"]})", {"WordPosY: expected a 32-bit integer, found \"\""}},
+      {R"({"GridDataList":["___0_0"]})", {"expected 6 parts joined by \"_\", found \"___0_0\""}},
+      {R"({"GridDataList":["___2147483648_0_0"]})",
+       {"TouchId: expected a 32-bit integer, found \"2147483648\""}},
       {R"({"GridDataList":["____1_2","3____+1_2"]})", {"GridDataList[1]", "1_2 already"}},
       {R"({"GridDataList":[7]})", {"GridDataList"}},
       {R"({"MapWidth":4294967296})", {"MapWidth", "4294967296"}},

@@ -120,7 +120,10 @@ TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
   test::WriteTempFile("broken/8.png", "not a picture");
   const std::tuple<const char*, std::string, const char*> cases[] = {
       {"8.json", "{", "8.json：第 1 行第 2 列：不是有效的 JSON：内容不完整"},
-      {"8.json", MapText({"_x___0_0"}), "GridDataList[0]"},
+      {"8.json", MapText({"____0_0", "_x___1_0"}),
+       "8.json：GridDataList[1]：Land：应为32 位整数，却是\"x\""},
+      {"8.json", MapText({"___0_0"}),
+       "8.json：GridDataList[0]：应为用“_”连接的 6 段，却是\"___0_0\""},
       {"town.json", MapText(), "town.json"},
       {"8.json", MapText({}, {0, 404, 60, 30, 600, 300}), "mapPrefab/map_404"},
       {"broken/8.json", MapText({}, {1, 1, 60, 30, 600, 300}), "图片无法加载"},

@@ -229,6 +229,20 @@ TEST_F(TableScreen, ADamagedOrMeanwhileChangedTableIsNeverWrittenOver) {
   EXPECT_TRUE(Contains(File("xml/Item.xml"), "a colleague's"));
 }
 
+TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"<xml>\nitem id=\"3\"/>\n</xml>\n", "行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item id=\"3\">3</item>\n</xml>\n", "第 2 行：一行只能有属性，不能有文字或子元素"},
+  };
+  for (const auto& [text, reason] : cases) {
+    WriteStore({kItem});
+    test::WriteTempFile("work/xml/Item.xml", text);
+    OpenTable(0);
+    EXPECT_EQ(Notice(),
+              "文件读取失败，修好之前不会被覆盖：" + Path("xml/Item.xml") + "：" + reason);
+  }
+}
+
 TEST_F(TableScreen, AnOldStoreWithBadNamesLoadsButSpoilsNoFile) {
   const std::string outside = TableText({R"(id="1" name="secret")"});
   test::WriteTempFile("Outside.xml", outside);

@@ -122,8 +122,8 @@ TEST(XMLTableFile, RowsFollowTheTemplateAndLinksTakeNoDefaults) {
 
 TEST(XMLTableFile, ContentThatASaveWouldDropIsDamage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<xml>\nitem id=\"3\"/>\n</xml>", "t: text between the rows: item id=\"3\"/>"},
-      {"<xml>\n<item><id>3</id></item></xml>", "t: line 2"}};
+      {"<xml>\nitem id=\"3\"/>\n</xml>", "t: 行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item><id>3</id></item></xml>", "t: 第 2 行"}};
   for (const auto& [text, message] : cases)
     EXPECT_TRUE(Contains(ErrorOf([&] { XMLTableFile::Parse(text, "t", {}); }), message));
 }

@@ -14,18 +14,25 @@ bool HasText(const XmlElement& element) {
   return element.text.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+// Said to the designer who has to mend the file.
+[[noreturn]] void ThrowDamage(std::string_view source, std::string reason) {
+  engine::Error error(std::move(reason));
+  error.AddPlace(std::string(source));
+  throw error;
+}
+
 // Content that is no attribute of a row would vanish at the next save, so it counts as damage. A
 // row that has lost its "<" is such text, and still well-formed XML.
 std::vector<XmlElement> ParseItems(std::string_view text, std::string_view source) {
   XmlElement root = engine::ParseXml(text, source);
   if (HasText(root)) {
     const size_t start = root.text.find_first_not_of(" \t\r\n");
-    throw engine::Error("{}: text between the rows: {:.60}", source,
-                        root.text.substr(start, root.text.find('\n', start) - start));
+    ThrowDamage(source, fmt::format("行与行之间有多余的文字：{:.60}",
+                                    root.text.substr(start, root.text.find('\n', start) - start)));
   }
   for (const XmlElement& item : root.children)
     if (HasText(item) || !item.children.empty())
-      throw engine::Error("{}: line {}: a row may hold attributes only", source, item.line);
+      ThrowDamage(source, fmt::format("第 {} 行：一行只能有属性，不能有文字或子元素", item.line));
   return std::move(root.children);
 }
 
