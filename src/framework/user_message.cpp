@@ -119,6 +119,8 @@ std::string Reason(const engine::Error& error) {
     return fmt::format("应为{}，却是{}", Shape(value->expected()), Shape(value->found()));
   if (const auto* missing = dynamic_cast<const engine::MissingMember*>(&error))
     return fmt::format("缺少“{}”", missing->key());
+  if (const auto* duplicate = dynamic_cast<const engine::DuplicateEntry*>(&error))
+    return fmt::format("“{}”出现了不止一次", duplicate->key());
   if (const auto* picture = dynamic_cast<const engine::PictureError*>(&error))
     return PictureReason(*picture);
   return error.reason();  // the program's own words, which are Chinese where a tool forms them

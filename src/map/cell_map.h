@@ -74,7 +74,8 @@ class CellMap {
 
   void Add(CellKey key, T value) {
     if (!TryAdd(key, std::move(value)))
-      throw engine::Error("the map has a cell {} already", key.ToString());
+      throw engine::DuplicateEntry(fmt::format("the map has a cell {} already", key.ToString()),
+                                   key.ToString());
   }
 
   void Reserve(size_t count) { entries_.reserve(count); }

@@ -57,7 +57,9 @@ TEST(UserMessage, LeavesTheLogsEnglish) {
     engine::InPlace("7.json", [] { throw engine::FileError("/m/7.png", "open", ENOENT); });
   } catch (const engine::FileError& error) {
     EXPECT_STREQ(error.what(), "7.json: /m/7.png: cannot open: No such file or directory");
+    return;
   }
+  FAIL() << "the error lost its kind on the way";
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
        "8.json：GridDataList[1]：Land：应为32 位整数，却是\"x\""},
       {"8.json", MapText({"___0_0"}),
        "8.json：GridDataList[0]：应为用“_”连接的 6 段，却是\"___0_0\""},
+      {"8.json", MapText({"____1_0", "2____1_0"}), "8.json：GridDataList[1]：“1_0”出现了不止一次"},
       {"town.json", MapText(), "town.json"},
       {"8.json", MapText({}, {0, 404, 60, 30, 600, 300}), "mapPrefab/map_404"},
       {"broken/8.json", MapText({}, {1, 1, 60, 30, 600, 300}), "图片无法加载"},

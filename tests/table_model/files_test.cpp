@@ -79,12 +79,12 @@ TEST(TemplateStore, DamageIsNamedAndEarlierTemplatesAreKept) {
   const struct {
     const char *from, *to, *message;
     size_t kept;
-  } cases[] = {{"2=b,", "2b,", R"(store: temp1: typeDic: "2b" has no "=")", 1},
-               {"21@x", "21x", R"(store: temp1: childTypeDic: "21x" has no "@")", 1},
+  } cases[] = {{"2=b,", "2b,", "store: temp1: typeDic: “2b”中没有“=”", 1},
+               {"21@x", "21x", "store: temp1: childTypeDic: “21x”中没有“@”", 1},
                {R"("type":2)", R"("type":"2")", "store: temp1: tit1: type: expected", 1},
                {R"("num":2)", R"("num":3)", "tit2", 1},
                {R"("len":2)", R"("len":2000000000)", "temp2", 2},
-               {R"("len":2)", R"("len":-1)", "store: len", 0},
+               {R"("len":2)", R"("len":-1)", "store: len：-1 不是有效的个数", 0},
                {"}}}", "}", "line 1", 0}};
   for (const auto& damage : cases) {
     size_t kept = 0;

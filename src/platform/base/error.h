@@ -94,4 +94,17 @@ class SyntaxError : public Error {
   std::string detail_;
 };
 
+// An entry whose key an earlier entry of the same collection has already taken.
+class DuplicateEntry : public Error {
+ public:
+  // `message` is the English reason; `key` is the key as the file writes it.
+  DuplicateEntry(std::string message, std::string key)
+      : Error(std::move(message)), key_(std::move(key)) {}
+
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
 }  // namespace engine

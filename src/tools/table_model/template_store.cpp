@@ -35,7 +35,7 @@ Categories Unpack(std::string_view text, Separators separators) {
   if (text.empty()) return map;
   for (const std::string& entry : engine::Split(text, separators.betweenEntries)) {
     const std::vector<std::string> parts = engine::Split(entry, separators.afterCode);
-    if (parts.size() < 2) throw Error("\"{}\" has no \"{}\"", entry, separators.afterCode);
+    if (parts.size() < 2) throw Error("“{}”中没有“{}”", entry, separators.afterCode);
     map[parts[0]] = parts[1];
   }
   return map;
@@ -113,7 +113,7 @@ struct Reader {
             const std::function<void(const Reader&)>& readItem) const {
     int count = 0;
     (*this)(countKey, count);
-    if (count < 0) throw Error("{}: {} is not a count", countKey, count);
+    if (count < 0) throw Error("{}：{} 不是有效的个数", countKey, count);
     for (int i = 0; i < count; ++i) {
       const std::string key = prefix + std::to_string(i);
       const Reader item{object.At(key)};
