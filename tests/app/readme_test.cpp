@@ -63,6 +63,7 @@ TEST(Readme, TheReleaseRoadWritesOnlyWhereGitIgnores) {
   std::set<std::string> written;
   for (const std::string& command : CommandsOfSection("Write and ship a game"))
     for (const std::string& path : WrittenBy(command)) written.insert(path);
+  // The compiled game goes into the build folder: the road has been found.
   ASSERT_THAT(written, testing::Contains(testing::StartsWith("build/")));
 
   // A scratch repository with the project's ignore rules. Each path becomes a folder with a file
@@ -72,10 +73,13 @@ TEST(Readme, TheReleaseRoadWritesOnlyWhereGitIgnores) {
   ASSERT_EQ(RunProcess({"git", "init", "-q", clone}).exitCode, 0);
   CopyFile(SOURCE_FOLDER "/.gitignore", clone + "/.gitignore");
   for (const std::string& path : written) test::WriteTempFile("clone/" + path + "/written", "");
+  // A path that no rule covers, which must show.
   test::WriteTempFile("clone/new/written", "");
 
+  // Only the project's rules count, not those of whoever runs the test.
   const ProcessResult untracked =
-      RunProcess({"git", "-C", clone, "ls-files", "--others", "--exclude-standard"});
+      RunProcess({"git", "-C", clone, "-c", "core.excludesFile=/dev/null", "ls-files", "--others",
+                  "--exclude-standard"});
   ASSERT_EQ(untracked.exitCode, 0);
   EXPECT_THAT(Split(Trim(untracked.output), '\n'),
               testing::UnorderedElementsAre(".gitignore", "new/written"))
