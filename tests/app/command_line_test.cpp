@@ -54,7 +54,7 @@ TEST(CommandLine, TerminationIsACleanQuitThatWritesTheScreenshot) {
 // As a new user starts it on a machine without a display: without --headless.
 TEST(CommandLine, WithoutADisplayItSaysHowItEndsAndHowToSeeWhatItDraws) {
   const std::string picture = test::TempPath("seen.png");
-  const std::string data = test::TempPath("fresh");
+  const std::string data = test::TempPath("headless");
   // Ctrl-C once the data folder is there, that is, after the program has set its signal handlers.
   const char* interrupted =
       R"(env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 & until [[ -d ${@: -1} ]] || ! kill -0 $!; )"
