@@ -102,6 +102,13 @@ void WritePatch(const Job& job) {
   const std::size_t changed = release.PublishPatch(ReadRelease(job.previousRoots), job.output);
   Log("Wrote the patch {} with {}, and {}", CombinePath(job.output, job.version + ".zip"),
       Counted(changed, "changed file"), CombinePath(job.output, Release::kRootConfigName));
+  // Such a patch is still offered, as a new version of the same files may be meant.
+  if (changed == 0) {
+    LogWarning(
+        "Warning: the patch {} changes no file of {}: players download it and restart for "
+        "nothing",
+        job.version, Join(job.previousRoots, ", "));
+  }
 }
 
 CLI::App* AddReleaseCommand(CLI::App& app, const char* name, const char* help, Job& job) {

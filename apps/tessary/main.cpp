@@ -60,9 +60,25 @@ void RunFrames(const Options& options) {
   }
 }
 
+// Headless, nothing else shows that the program runs, when it will end, or what it draws.
+std::string HeadlessNotice(const Options& options) {
+  const std::string ending = options.frames ? fmt::format("for {} frame{}", *options.frames,
+                                                          *options.frames == 1 ? "" : "s")
+                                            : "until Ctrl-C";
+  if (!options.screenshot.empty()) {
+    return fmt::format(
+        "There is no display; running headless {}, then writing the last frame to {}.", ending,
+        options.screenshot);
+  }
+  return fmt::format(
+      "There is no display; running headless {}. To see what it draws, run it with {}--screenshot "
+      "FILE.",
+      ending, options.frames ? "" : "--frames N ");
+}
+
 void OpenWindow(const Options& options) {
   const bool headless = options.headless || !Window::DisplayExists();
-  if (headless && !options.headless) Log("There is no display; running headless.");
+  if (headless && !options.headless) Log(HeadlessNotice(options));
   Window::SetSize(options.size.width, options.size.height);
   Window::Open({.headless = headless});
 }

@@ -51,5 +51,41 @@ TEST(CommandLine, TerminationIsACleanQuitThatWritesTheScreenshot) {
   EXPECT_EQ(ToHex(AsBytes(ReadText(picture).substr(16, 8))), "0000004000000020");
 }
 
+// As a new user starts it on a machine without a display: without --headless.
+TEST(CommandLine, WithoutADisplayItSaysHowItEndsAndHowToSeeWhatItDraws) {
+  const std::string picture = test::TempPath("seen.png");
+  const std::string data = test::TempPath("headless");
+  // Ctrl-C once the data folder is there, that is, after the program has set its signal handlers.
+  const char* interrupted =
+      R"(env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 & until [[ -d ${@: -1} ]] || ! kill -0 $!; )"
+      R"(do :; done; kill -INT $!; wait $!)";
+  const char* byItself = R"(env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1)";
+  const struct {
+    const char* line;
+    Arguments options;
+    std::string said;
+  } cases[] = {
+      {interrupted,
+       {},
+       "running headless until Ctrl-C. To see what it draws, run it with --frames N --screenshot "
+       "FILE."},
+      {byItself,
+       {"--frames", "2"},
+       "running headless for 2 frames. To see what it draws, run it with --screenshot FILE."},
+      {byItself,
+       {"--frames", "2", "--screenshot", picture},
+       "running headless for 2 frames, then writing the last frame to " + picture + "."}};
+  for (const auto& [line, options, said] : cases) {
+    Arguments arguments{"bash",    "-c",      line,     "-",    InstallFolder() + "/bin/tessary",
+                        "--scene", "widgets", "--size", "64x32"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"--data", data});
+    const ProcessResult result = RunProcess(arguments);
+    EXPECT_EQ(result.exitCode, 0) << said;
+    EXPECT_TRUE(test::Contains(result.output, "There is no display; " + said));
+  }
+  EXPECT_TRUE(FileExists(picture));
+}
+
 }  // namespace
 }  // namespace engine

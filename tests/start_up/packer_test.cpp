@@ -102,4 +102,18 @@ TEST_F(Packer, EachCommandSaysInOneLineWhatItWroteAndWhere) {
   }
 }
 
+// The release was made again unchanged: the patch is written, but the player would restart for
+// nothing.
+TEST_F(Packer, WarnsInOneLineOfAPatchThatChangesNoFile) {
+  test::WriteTempFile("v2/HotFix_Tessary.dll", "first");
+  const ProcessResult result = RunPacker(PatchCommand("1.0.1"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(
+      Split(Trim(result.output), '\n'),
+      testing::ElementsAre(
+          testing::HasSubstr("with 0 changed files"),
+          testing::HasSubstr("Warning: the patch 1.0.1 changes no file of " + TempPath("v1"))));
+  EXPECT_TRUE(FileExists(patches + "/1.0.1.zip"));
+}
+
 }  // namespace
