@@ -1,10 +1,13 @@
 #include "map_editor/map_storage.h"
 
+#include <cerrno>
+
 #include "framework/quill_tool.h"
 #include "framework/user_message.h"
 #include "map/map_data_manager.h"
 #include "map/map_files.h"
 #include "platform/base/files.h"
+#include "platform/gfx/texture.h"
 
 namespace Map {
 
@@ -15,18 +18,22 @@ StoredMap ReadMap(const std::string& path) {
   const std::string text = QuillTool::ReadFile(path);
   map.data =
       engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
-  if (map.data.UseTexture == 1 || map.data.MapID == 0) {
-    map.picturePath = FindBackgroundFile(path);
-    // The cells are the work; they open over an empty ground of the saved size, and the file keeps
-    // asking for its picture.
-    if (!map.picturePath) {
-      map.picturePath = ExpectedBackgroundFile(path);
-      map.pictureMissing = true;
-      map.backdrop = Backdrop::Empty(map.data);
-      return map;
-    }
+  if (map.data.UseTexture != 1 && map.data.MapID != 0) {
+    map.backdrop = Backdrop::Load(map.data, std::nullopt);
+    return map;
   }
-  map.backdrop = Backdrop::Load(map.data, map.picturePath);
+  map.picturePath = FindBackgroundFile(path).value_or(ExpectedBackgroundFile(path));
+  std::shared_ptr<Texture2D> picture;
+  try {
+    picture = std::make_shared<Texture2D>(ReadPicture(*map.picturePath));
+  } catch (const std::exception& error) {
+    const auto* file = dynamic_cast<const engine::FileError*>(&error);
+    map.pictureMissing = file && file->errorNumber() == ENOENT;
+    if (!map.pictureMissing) map.pictureUnreadable = QuillFramework::UserMessage(error);
+  }
+  // The cells are the work. Without their picture they open over a ground of the saved size, and
+  // the file keeps asking for its picture.
+  map.backdrop = picture ? Backdrop::Over(map.data, picture) : Backdrop::Empty(map.data);
   return map;
 }
 

@@ -16,7 +16,9 @@ struct StoredMap {
   MapData data;
   // Where the picture is, or would be when it is missing.
   std::optional<std::string> picturePath;
-  bool pictureMissing = false;  // then the map is shown without one
+  // When the picture is missing or cannot be read, the map is shown over a plain ground.
+  bool pictureMissing = false;
+  std::string pictureUnreadable;  // why, for the user
   Backdrop backdrop;
 };
 

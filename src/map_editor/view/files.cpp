@@ -69,6 +69,8 @@ void MapEditorView::OpenMap(const std::string& path) {
   if (stored.pictureMissing)
     ShowToast(fmt::format("找不到底图 {}（或 .jpg），地图按保存的尺寸打开",
                           engine::FileNameOf(*stored.picturePath)));
+  if (!stored.pictureUnreadable.empty())
+    ShowToast("底图无法加载，地图按保存的尺寸打开：" + stored.pictureUnreadable);
 }
 
 void MapEditorView::ShowMap(const Backdrop& backdrop) {
@@ -78,6 +80,8 @@ void MapEditorView::ShowMap(const Backdrop& backdrop) {
   bgTexture->SetTexture(backdrop.picture);
   if (backdrop.scenery) InstantiateBare(*backdrop.scenery, *mapBase);
   InitMap();
+  // After InitMap, which would take the map's size from it.
+  if (backdrop.ground) bgTexture->SetTexture(backdrop.ground);
 }
 
 void MapEditorView::OnSaveClicked() {
