@@ -7,6 +7,7 @@
 #include "map/map_data_manager.h"
 #include "map/map_files.h"
 #include "platform/base/files.h"
+#include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 
 namespace Map {
@@ -48,7 +49,10 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
   bool copied = false;
   if (map.BgFilePath && !engine::FileExists(picturePath)) {
     try {
-      engine::CopyFile(*map.BgFilePath, picturePath);
+      // The copy holds the very bytes that were decoded.
+      const engine::Bytes bytes = engine::ReadBytes(*map.BgFilePath);
+      Image::Decode(bytes, engine::FileNameOf(*map.BgFilePath));
+      engine::WriteBytes(picturePath, bytes);
       copied = true;
     } catch (const std::exception& error) {
       result.pictureNotCopied = QuillFramework::UserMessage(error);

@@ -30,7 +30,7 @@ struct SavedMap {
 };
 
 // Writes the map file of `level`, and a copy of the picture unless the level has one already.
-// A picture that cannot be copied does not stop the map's own file.
+// Only a picture that can be shown is copied, and one that is not does not stop the map's own file.
 SavedMap WriteMap(const MapDataManager& map, int level);
 
 }  // namespace Map

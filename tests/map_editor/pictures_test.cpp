@@ -108,6 +108,25 @@ TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSiz
   }
 }
 
+TEST_F(MapEditor, APictureThatCannotBeShownIsNotCopiedAndTheSaveSaysWhy) {
+  int level = 30;
+  for (const Spoiling& c : {kCutShort, kEmpty, kText, kFolder}) {
+    SCOPED_TRACE(c.what);
+    const std::string picture = test::TempPath(fmt::format("art/底图{}.png", ++level));
+    engine::CreateFolder(engine::FolderOf(picture));
+    engine::WriteBytes(picture, NoisyPng(170, 80));
+    CreateOver(picture);
+    c.spoil(picture);
+    SaveAs(std::to_string(level));
+
+    EXPECT_THAT(ToastText(), StartsWith("保存成功！但底图没有复制："));
+    EXPECT_THAT(ToastText(), HasSubstr(fmt::format("底图{}.png", level)));
+    EXPECT_THAT(ToastText(), HasSubstr(c.reason));
+    EXPECT_FALSE(engine::FileExists(BackgroundFilePath(map().MapDictionary, level)));
+    EXPECT_THAT(ReadText(MapFilePath(map().MapDictionary, level)), HasSubstr(R"("UseTexture":1)"));
+  }
+}
+
 TEST_F(MapEditor, AMapWithoutItsPictureShowsItsGroundAndItsGridLines) {
   Open(MapText({}, {1, 1, 60, 30, 300, 150}));
   EXPECT_THAT(ToastText(), StartsWith("找不到底图"));
