@@ -1,6 +1,7 @@
 #include "map_editor/map_storage.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "framework/quill_tool.h"
 #include "framework/user_message.h"
@@ -57,6 +58,9 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
     } catch (const std::exception& error) {
       result.pictureNotCopied = QuillFramework::UserMessage(error);
     }
+  } else if (KeepsAnotherPicture(map, level)) {
+    result.pictureNotCopied =
+        fmt::format("关卡 {} 已有底图 {}，保留原有的", level, engine::FileNameOf(picturePath));
   }
   try {
     QuillTool::WriteFile(saved.ToFileText(), mapPath);
@@ -66,6 +70,18 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
     throw;
   }
   return result;
+}
+
+bool KeepsAnotherPicture(const MapDataManager& map, int level) {
+  const std::string copy = BackgroundFilePath(map.MapDictionary, level);
+  if (!map.BgFilePath || !engine::FileExists(copy)) return false;
+  std::error_code unknown;
+  if (std::filesystem::equivalent(copy, *map.BgFilePath, unknown)) return false;
+  try {
+    return engine::ReadBytes(copy) != engine::ReadBytes(*map.BgFilePath);
+  } catch (const engine::FileError&) {
+    return true;  // the map's own picture is not there to take its place
+  }
 }
 
 }  // namespace Map

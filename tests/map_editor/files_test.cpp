@@ -208,6 +208,8 @@ TEST_F(MapEditor, AMapFromAnotherFolderNeverSilentlyReplacesTheMapFoldersFile) {
 
   Fill("mainLevelInput", "7");
   Click("sureBtn");
+  EXPECT_EQ(ReadText(own), "another map");
+  Click("ConfirmPop/body/sureBtn");
   EXPECT_THAT(ReadText(own), HasSubstr("GridDataList"));
   Click("leftContent/saveButton");
   EXPECT_FALSE(IsShown("SavePop"));
@@ -238,7 +240,7 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
   engine::CreateFolder(map().MapDictionary);
   engine::WriteText(map().MapDictionary + "8.png", "the copy of another day");
   SaveAs("8");
-  EXPECT_EQ(ToastText(), "保存成功！") << "8 has a copy already";
+  EXPECT_EQ(ToastText(), "保存成功！但底图没有复制：关卡 8 已有底图 8.png，保留原有的");
   EXPECT_EQ(ReadText(map().MapDictionary + "8.png"), "the copy of another day");
 
   engine::RemovePath(map().MapDictionary + "8.json");  // so that the save asks again

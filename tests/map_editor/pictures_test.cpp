@@ -146,5 +146,42 @@ TEST_F(MapEditor, AMapWithoutItsPictureShowsItsGroundAndItsGridLines) {
   EXPECT_THAT(colourAt(middle), test::IsColor(ground));
 }
 
+TEST_F(MapEditor, ANewMapAsksBeforeItReplacesAnotherLevelAndSaysWhosePictureStays) {
+  const std::string level12 = MapFilePath(map().MapDictionary, 12);
+  const std::string copy12 = BackgroundFilePath(map().MapDictionary, 12);
+  engine::CreateFolder(map().MapDictionary);
+  engine::WriteText(level12, MapText({"_2___2_0"}, {1, -1, 60, 30, 120, 80}));
+  engine::WriteBytes(copy12, NoisyPng(120, 80));
+  const std::string before = ReadText(level12), pictureBefore = ReadText(copy12);
+  const std::string question = "ConfirmPop/body/question";
+
+  CreateOver(WritePicture("art/new.png", 100, 70));
+  SaveAs("12");
+  ASSERT_TRUE(IsShown("ConfirmPop"));
+  EXPECT_EQ(Find(question).RequireComponent<Label>().text(),
+            "关卡 12 已有地图，替换它吗？\n底图仍用它原有的 12.png，不复制所选的图片。");
+  Click("ConfirmPop/body/cancelBtn");
+  EXPECT_EQ(ReadText(level12), before);
+  EXPECT_EQ(map().MainLevel, MapDataManager::kUnsavedLevel);
+
+  SaveAs("12");
+  Click("ConfirmPop/body/sureBtn");
+  EXPECT_THAT(ReadText(level12), HasSubstr(R"("MapWidth":100,"MapHeight":70)"));
+  EXPECT_EQ(ReadText(copy12), pictureBefore);
+  EXPECT_EQ(ToastText(), "保存成功！但底图没有复制：关卡 12 已有底图 12.png，保留原有的");
+  EXPECT_EQ(map().MainLevel, 12);
+  Click("leftContent/saveButton");
+  EXPECT_FALSE(IsShown("ConfirmPop") || IsShown("SavePop")) << "it is this map's own file now";
+
+  engine::WriteText(MapFilePath(map().MapDictionary, 13), before);
+  CreateOver(test::TempPath("art/new.png"));
+  SaveAs("13");
+  EXPECT_EQ(Find(question).RequireComponent<Label>().text(), "关卡 13 已有地图，替换它吗？");
+  Click("ConfirmPop/body/sureBtn");
+  EXPECT_EQ(ToastText(), "保存成功！");
+  EXPECT_EQ(ReadText(BackgroundFilePath(map().MapDictionary, 13)),
+            ReadText(test::TempPath("art/new.png")));
+}
+
 }  // namespace
 }  // namespace Map

@@ -9,6 +9,7 @@
 #include "map/map_files.h"
 #include "map_editor/controls.h"
 #include "map_editor/map_storage.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "map_editor/pops/create_pop.h"
 #include "map_editor/pops/number_pops.h"
 #include "map_editor/toast.h"
@@ -97,6 +98,23 @@ void MapEditorView::OnSaveClicked() {
 }
 
 void MapEditorView::OnSavePopEnd(SavePopData data) {
+  const std::string target = MapFilePath(map().MapDictionary, data.MainLevel);
+  if (!engine::FileExists(target) || IsSameFile(target, ownFile_)) {
+    SaveMap(data);
+    return;
+  }
+  std::string question = fmt::format("关卡 {} 已有地图，替换它吗？", data.MainLevel);
+  if (KeepsAnotherPicture(map(), data.MainLevel)) {
+    question +=
+        fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。",
+                    engine::FileNameOf(BackgroundFilePath(map().MapDictionary, data.MainLevel)));
+  }
+  AskThen({.text = std::move(question), .sureText = "替换", .onSure = [view = Handle(this), data] {
+             if (view) view->SaveMap(data);
+           }});
+}
+
+void MapEditorView::SaveMap(SavePopData data) {
   Attempt("保存失败：", [&] {
     const SavedMap saved = WriteMap(map(), data.MainLevel);
     ownFile_ = saved.path;
