@@ -16,6 +16,7 @@ namespace {
 using engine::ReadText;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::string_view_literals;
 using MapEditor = EditorTest;
 
 // Noise compresses badly, so that 300 bytes are only the start of the picture.
@@ -38,11 +39,12 @@ void AsAnotherUser(const std::function<void()>& work) {
   ASSERT_EQ(::setresuid(user, user, user), 0);
 }
 
-// Each makes the picture at the path unusable; the reason is what the toast says of it.
+// Each makes the picture at the path unusable.
 struct Spoiling {
   const char* what;
   std::function<void(const std::string& path)> spoil;
-  std::string reason;
+  std::string reason;  // some of the toast's words for it; none where they are the decoder's
+  bool onlyRootCanRead = false;
 };
 
 void Cut(const std::string& path, size_t length) {
@@ -51,11 +53,10 @@ void Cut(const std::string& path, size_t length) {
   engine::WriteBytes(path, bytes);
 }
 
-void Write(const std::string& path, std::string_view bytes) { engine::WriteText(path, bytes); }
-
 const Spoiling kCutShort{"cut short", [](const std::string& path) { Cut(path, 300); }, ""};
 const Spoiling kEmpty{"empty", [](const std::string& path) { Cut(path, 0); }, "不是图片"};
-const Spoiling kText{"text", [](const std::string& path) { Write(path, "not a picture"); }, ""};
+const Spoiling kText{"text",
+                     [](const std::string& path) { engine::WriteText(path, "not a picture"); }, ""};
 const Spoiling kFolder{"a folder",
                        [](const std::string& path) {
                          engine::RemovePath(path);
@@ -69,17 +70,21 @@ TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSiz
       kEmpty,
       kText,
       kFolder,
-      {"another format", [](const std::string& path) { Write(path, "GIF89a\1\0\1\0\0\0\0;"); }, ""},
+      {"another format",
+       [](const std::string& path) { engine::WriteText(path, "GIF89a\1\0\1\0\0\0\0;"sv); }, ""},
       {"a huge header",
        [](const std::string& path) {
-         Write(path, std::string_view("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0"
-                                      "\x08\x06\0\0\0",
-                                      33));
+         engine::WriteText(
+             path, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0"sv);
        },
        "100000 × 100000"},
       {"a damaged header",
-       [](const std::string& path) { Write(path, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\xff\xff"); }, ""},
-      {"no right to read", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "无法打开"},
+       [](const std::string& path) {
+         engine::WriteText(path, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\xff\xff"sv);
+       },
+       ""},
+      {"no right to read", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "无法打开",
+       true},
   };
   int level = 20;
   for (const Spoiling& c : cases) {
@@ -91,7 +96,7 @@ TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSiz
     c.spoil(picture);
     dialogs.Answer(test::WriteTempFile(name + ".json",
                                        MapText({"_2___2_0", "____4_0"}, {1, -1, 60, 30, 170, 80})));
-    if (c.reason == "无法打开") {
+    if (c.onlyRootCanRead) {
       AsAnotherUser([&] { Click("openButton"); });
     } else {
       Click("openButton");
