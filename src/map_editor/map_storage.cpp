@@ -24,14 +24,20 @@ StoredMap ReadMap(const std::string& path) {
     map.backdrop = Backdrop::Load(map.data, std::nullopt);
     return map;
   }
-  map.picturePath = FindBackgroundFile(path).value_or(ExpectedBackgroundFile(path));
+  const std::optional<std::string> found = FindBackgroundFile(path);
+  map.picturePath = found.value_or(ExpectedBackgroundFile(path));
   std::shared_ptr<Texture2D> picture;
-  try {
-    picture = std::make_shared<Texture2D>(ReadPicture(*map.picturePath));
-  } catch (const std::exception& error) {
-    const auto* file = dynamic_cast<const engine::FileError*>(&error);
-    map.pictureMissing = file && file->errorNumber() == ENOENT;
-    if (!map.pictureMissing) map.pictureUnreadable = QuillFramework::UserMessage(error);
+  // A folder in the picture's place is read for its reason. Nothing else that is no file is
+  // opened, since a pipe would never answer.
+  map.pictureMissing = !found && !engine::FolderExists(*map.picturePath);
+  if (!map.pictureMissing) {
+    try {
+      picture = std::make_shared<Texture2D>(ReadPicture(*map.picturePath));
+    } catch (const std::exception& error) {
+      const auto* file = dynamic_cast<const engine::FileError*>(&error);
+      map.pictureMissing = file && file->errorNumber() == ENOENT;
+      if (!map.pictureMissing) map.pictureUnreadable = QuillFramework::UserMessage(error);
+    }
   }
   // The cells are the work. Without their picture they open over a ground of the saved size, and
   // the file keeps asking for its picture.

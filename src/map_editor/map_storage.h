@@ -33,7 +33,7 @@ struct SavedMap {
 // Only a picture that can be shown is copied, and one that is not does not stop the map's own file.
 SavedMap WriteMap(const MapDataManager& map, int level);
 
-// Whether the level's copy of a picture would stay in place of another picture of the map's.
+// Whether a save under `level` keeps a picture copy there that is not a copy of the map's picture.
 bool KeepsAnotherPicture(const MapDataManager& map, int level);
 
 }  // namespace Map
