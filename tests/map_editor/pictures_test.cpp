@@ -149,6 +149,7 @@ TEST_F(MapEditor, AMapWithoutItsPictureShowsItsGroundAndItsGridLines) {
   Click("showGridButton");
   EXPECT_LT(brightness(colourAt(corner)), brightness(ground) - 0.3);
   EXPECT_THAT(colourAt(middle), test::IsColor(ground));
+  EXPECT_EQ(Capture().At(60, 30).a, 0) << "the ground is no picture of the map";
 }
 
 TEST_F(MapEditor, ANewMapAsksBeforeItReplacesAnotherLevelAndSaysWhosePictureStays) {
