@@ -9,28 +9,32 @@
 namespace Map {
 
 Backdrop Backdrop::Load(MapHeader map, const std::optional<std::string>& picturePath) {
-  Backdrop backdrop;
-  if (picturePath) {
-    backdrop.picture = LoadPicture(*picturePath);
-    map.MapWidth = backdrop.picture->width();
-    map.MapHeight = backdrop.picture->height();
-  } else {
-    backdrop.scenery = LoadMapTemplate(map.MapID);
-  }
+  if (picturePath) return Over(map, LoadPicture(*picturePath));
+  Backdrop backdrop{.scenery = LoadMapTemplate(map.MapID)};
   GridGeometry::CheckSizes(map);
   return backdrop;
 }
 
+Backdrop Backdrop::Over(MapHeader map, std::shared_ptr<Texture2D> picture) {
+  map.MapWidth = picture->width();
+  map.MapHeight = picture->height();
+  GridGeometry::CheckSizes(map);
+  return {.picture = std::move(picture)};
+}
+
 Backdrop Backdrop::Empty(const MapHeader& map) {
   GridGeometry::CheckSizes(map);
-  return {};
+  // Lighter than the screen around the map, so that its edges and the dark grid lines show.
+  return {.ground = std::make_shared<Texture2D>(Image(1, 1, {88, 98, 120, 255}))};
+}
+
+Image ReadPicture(const std::string& path) {
+  return Image::Decode(engine::ReadBytes(path), engine::FileNameOf(path));
 }
 
 std::shared_ptr<Texture2D> LoadPicture(const std::string& path) {
-  return engine::InPlace("图片无法加载", [&] {
-    const engine::Bytes bytes = engine::ReadBytes(path);
-    return std::make_shared<Texture2D>(Image::Decode(bytes, engine::FileNameOf(path)));
-  });
+  return engine::InPlace("图片无法加载",
+                         [&] { return std::make_shared<Texture2D>(ReadPicture(path)); });
 }
 
 std::shared_ptr<Template> LoadMapTemplate(int mapId) {

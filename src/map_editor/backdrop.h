@@ -10,19 +10,25 @@
 
 namespace Map {
 
-// One of the two is set, or neither when the map's picture is missing.
+// One of the three is set.
 struct Backdrop {
   // Loads the picture, or without one the template of the map's id, and checks that a map of these
   // sizes can be edited over it. It changes nothing, so it can run before the current map is given
   // up. Errors are for the user.
   static Backdrop Load(MapHeader map, const std::optional<std::string>& picturePath);
-  // Nothing to draw the cells over; only checks the sizes.
+  // Over a picture that is loaded already; the map takes its size.
+  static Backdrop Over(MapHeader map, std::shared_ptr<Texture2D> picture);
+  // A plain ground of the map's own size, for a map whose picture cannot be shown.
   static Backdrop Empty(const MapHeader& map);
 
   std::shared_ptr<Texture2D> picture;
   std::shared_ptr<Template> scenery;
+  // Stretched over the map. It is not the map's picture and gives the map no size.
+  std::shared_ptr<Texture2D> ground;
 };
 
+// The picture in a file. Errors name the file and say why, for the user.
+Image ReadPicture(const std::string& path);
 std::shared_ptr<Texture2D> LoadPicture(const std::string& path);
 std::shared_ptr<Template> LoadMapTemplate(int mapId);
 

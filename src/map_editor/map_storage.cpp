@@ -1,10 +1,15 @@
 #include "map_editor/map_storage.h"
 
+#include <cerrno>
+#include <filesystem>
+
 #include "framework/quill_tool.h"
 #include "framework/user_message.h"
 #include "map/map_data_manager.h"
 #include "map/map_files.h"
 #include "platform/base/files.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/texture.h"
 
 namespace Map {
 
@@ -15,18 +20,28 @@ StoredMap ReadMap(const std::string& path) {
   const std::string text = QuillTool::ReadFile(path);
   map.data =
       engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
-  if (map.data.UseTexture == 1 || map.data.MapID == 0) {
-    map.picturePath = FindBackgroundFile(path);
-    // The cells are the work; they open over an empty ground of the saved size, and the file keeps
-    // asking for its picture.
-    if (!map.picturePath) {
-      map.picturePath = ExpectedBackgroundFile(path);
-      map.pictureMissing = true;
-      map.backdrop = Backdrop::Empty(map.data);
-      return map;
+  if (map.data.UseTexture != 1 && map.data.MapID != 0) {
+    map.backdrop = Backdrop::Load(map.data, std::nullopt);
+    return map;
+  }
+  const std::optional<std::string> found = FindBackgroundFile(path);
+  map.picturePath = found.value_or(ExpectedBackgroundFile(path));
+  std::shared_ptr<Texture2D> picture;
+  // A folder in the picture's place is read for its reason. Nothing else that is no file is
+  // opened, since a pipe would never answer.
+  map.pictureMissing = !found && !engine::FolderExists(*map.picturePath);
+  if (!map.pictureMissing) {
+    try {
+      picture = std::make_shared<Texture2D>(ReadPicture(*map.picturePath));
+    } catch (const std::exception& error) {
+      const auto* file = dynamic_cast<const engine::FileError*>(&error);
+      map.pictureMissing = file && file->errorNumber() == ENOENT;
+      if (!map.pictureMissing) map.pictureUnreadable = QuillFramework::UserMessage(error);
     }
   }
-  map.backdrop = Backdrop::Load(map.data, map.picturePath);
+  // The cells are the work. Without their picture they open over a ground of the saved size, and
+  // the file keeps asking for its picture.
+  map.backdrop = picture ? Backdrop::Over(map.data, picture) : Backdrop::Empty(map.data);
   return map;
 }
 
@@ -41,11 +56,17 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
   bool copied = false;
   if (map.BgFilePath && !engine::FileExists(picturePath)) {
     try {
-      engine::CopyFile(*map.BgFilePath, picturePath);
+      // The copy holds the very bytes that were decoded.
+      const engine::Bytes bytes = engine::ReadBytes(*map.BgFilePath);
+      Image::Decode(bytes, engine::FileNameOf(*map.BgFilePath));
+      engine::WriteBytes(picturePath, bytes);
       copied = true;
     } catch (const std::exception& error) {
       result.pictureNotCopied = QuillFramework::UserMessage(error);
     }
+  } else if (KeepsAnotherPicture(map, level)) {
+    result.pictureNotCopied =
+        fmt::format("关卡 {} 已有底图 {}，保留原有的", level, engine::FileNameOf(picturePath));
   }
   try {
     QuillTool::WriteFile(saved.ToFileText(), mapPath);
@@ -55,6 +76,18 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
     throw;
   }
   return result;
+}
+
+bool KeepsAnotherPicture(const MapDataManager& map, int level) {
+  const std::string copy = BackgroundFilePath(map.MapDictionary, level);
+  if (!map.BgFilePath || !engine::FileExists(copy)) return false;
+  std::error_code unknown;
+  if (std::filesystem::equivalent(copy, *map.BgFilePath, unknown)) return false;
+  try {
+    return engine::ReadBytes(copy) != engine::ReadBytes(*map.BgFilePath);
+  } catch (const engine::FileError&) {
+    return true;  // the map's own picture is not there to take its place
+  }
 }
 
 }  // namespace Map

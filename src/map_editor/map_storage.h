@@ -16,7 +16,9 @@ struct StoredMap {
   MapData data;
   // Where the picture is, or would be when it is missing.
   std::optional<std::string> picturePath;
-  bool pictureMissing = false;  // then the map is shown without one
+  // When the picture is missing or cannot be read, the map is shown over a plain ground.
+  bool pictureMissing = false;
+  std::string pictureUnreadable;  // why, for the user
   Backdrop backdrop;
 };
 
@@ -28,7 +30,10 @@ struct SavedMap {
 };
 
 // Writes the map file of `level`, and a copy of the picture unless the level has one already.
-// A picture that cannot be copied does not stop the map's own file.
+// Only a picture that can be shown is copied, and one that is not does not stop the map's own file.
 SavedMap WriteMap(const MapDataManager& map, int level);
+
+// Whether a save under `level` keeps a picture copy there that is not a copy of the map's picture.
+bool KeepsAnotherPicture(const MapDataManager& map, int level);
 
 }  // namespace Map

@@ -62,6 +62,13 @@ std::string EditorTest::MapText(const std::vector<std::string>& cells, const Map
   return MapSaveData{header, cells}.ToFileText();
 }
 
+void EditorTest::CreateOver(const std::string& picture) {
+  Click("createButton");
+  dialogs.Answer(picture);
+  Click("bgSelectBtn");
+  Click("sureBtn");
+}
+
 void EditorTest::Open(const std::string& text, const std::string& name) {
   dialogs.Answer(test::WriteTempFile(name, text));
   Click("openButton");

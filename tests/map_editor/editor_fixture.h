@@ -40,6 +40,8 @@ class EditorTest : public test::DrawingTest {
   // A map over the sample template, with cells of 60 x 30 unless `header` says otherwise.
   static std::string MapText(const std::vector<std::string>& cells = {},
                              const MapHeader& header = {0, 1, 60, 30, 600, 300});
+  // A new map over the picture, through the create pop-up.
+  void CreateOver(const std::string& picture);
   // Writes the map file into the temporary folder and opens it through the dialog.
   void Open(const std::string& text, const std::string& name = "elsewhere/7.json");
   static void SaveAs(const std::string& level);

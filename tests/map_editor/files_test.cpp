@@ -117,7 +117,6 @@ TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
   Open(MapText({"_2___2_0"}));
   const std::string before = map().ToMapSaveData().ToFileText();
   Click("landButton");
-  test::WriteTempFile("broken/8.png", "not a picture");
   const std::tuple<const char*, std::string, const char*> cases[] = {
       {"8.json", "{", "8.json：第 1 行第 2 列：不是有效的 JSON：内容不完整"},
       {"8.json", MapText({"____0_0", "_x___1_0"}),
@@ -127,7 +126,6 @@ TEST_F(MapEditor, AMapThatCannotBeOpenedLeavesTheCurrentOne) {
       {"8.json", MapText({"____1_0", "2____1_0"}), "8.json：GridDataList[1]：“1_0”出现了不止一次"},
       {"town.json", MapText(), "town.json"},
       {"8.json", MapText({}, {0, 404, 60, 30, 600, 300}), "mapPrefab/map_404"},
-      {"broken/8.json", MapText({}, {1, 1, 60, 30, 600, 300}), "图片无法加载"},
       {"8.json", MapText({}, {0, 1, 60, 0, 600, 300}), "60×0"},
       {"8.json", MapText({}, {0, 1, 60, 30, -600, 300}), "-600×300"},
       {"8.json", MapText({}, {0, 1, 60, 30, 900000, 900000}), "地图过大"},
@@ -210,6 +208,8 @@ TEST_F(MapEditor, AMapFromAnotherFolderNeverSilentlyReplacesTheMapFoldersFile) {
 
   Fill("mainLevelInput", "7");
   Click("sureBtn");
+  EXPECT_EQ(ReadText(own), "another map");
+  Click("ConfirmPop/body/sureBtn");
   EXPECT_THAT(ReadText(own), HasSubstr("GridDataList"));
   Click("leftContent/saveButton");
   EXPECT_FALSE(IsShown("SavePop"));
@@ -240,7 +240,7 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
   engine::CreateFolder(map().MapDictionary);
   engine::WriteText(map().MapDictionary + "8.png", "the copy of another day");
   SaveAs("8");
-  EXPECT_EQ(ToastText(), "保存成功！") << "8 has a copy already";
+  EXPECT_EQ(ToastText(), "保存成功！但底图没有复制：关卡 8 已有底图 8.png，保留原有的");
   EXPECT_EQ(ReadText(map().MapDictionary + "8.png"), "the copy of another day");
 
   engine::RemovePath(map().MapDictionary + "8.json");  // so that the save asks again

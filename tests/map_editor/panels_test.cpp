@@ -1,5 +1,6 @@
 // The tools and their panels, the pop-ups that they open, zooming and scrolling.
 #include "map_editor/panels/tag_panel.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "map_editor/pops/number_pops.h"
 #include "map_editor/pops/region_pop.h"
 #include "map_editor/toast.h"
@@ -353,6 +354,27 @@ TEST_F(MapEditor, PanelsOpenAndCloseByLayer) {
   EXPECT_EQ(ui.GetViewSize(), Vec2(1280, 720));
   SceneObject::Create("SavePop", &*ui.mToastTrans);
   EXPECT_THAT(test::ErrorOf([&] { ui.Init(); }), HasSubstr("SavePop"));
+}
+
+TEST_F(MapEditor, AQuestionTakesItsStepOnlyWhenConfirmedAndStandsInFront) {
+  std::vector<std::string> taken;
+  const auto ask = [&](const std::string& step) {
+    AskThen({.text = step + "？", .sureText = step, .onSure = [&taken, step] {
+               taken.push_back(step);
+               UIManager::Instance().OpenUI<AddWallPop>();
+             }});
+  };
+  UIManager::Instance().OpenUI<SavePop>();
+  ask("a");
+  Click("ConfirmPop/body/cancelBtn");
+  ask("b");
+  ask("c");
+  EXPECT_EQ(Find("ConfirmPop/body/question").RequireComponent<Label>().text(), "c？");
+  EXPECT_EQ(Find("ConfirmPop/body/sureBtn/label").RequireComponent<Label>().text(), "c");
+  Click("ConfirmPop/body/sureBtn");
+  EXPECT_THAT(taken, ElementsAre("c"));
+  EXPECT_FALSE(IsShown("ConfirmPop"));
+  EXPECT_TRUE(IsShown("SavePop") && IsShown("AddWallPop")) << "the step may open a pop-up";
 }
 
 TEST_F(MapEditor, TheManagerWaitsAndLoadsPictures) {

@@ -9,6 +9,7 @@
 #include "map/map_files.h"
 #include "map_editor/controls.h"
 #include "map_editor/map_storage.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "map_editor/pops/create_pop.h"
 #include "map_editor/pops/number_pops.h"
 #include "map_editor/toast.h"
@@ -69,6 +70,8 @@ void MapEditorView::OpenMap(const std::string& path) {
   if (stored.pictureMissing)
     ShowToast(fmt::format("找不到底图 {}（或 .jpg），地图按保存的尺寸打开",
                           engine::FileNameOf(*stored.picturePath)));
+  if (!stored.pictureUnreadable.empty())
+    ShowToast("底图无法加载，地图按保存的尺寸打开：" + stored.pictureUnreadable);
 }
 
 void MapEditorView::ShowMap(const Backdrop& backdrop) {
@@ -78,6 +81,8 @@ void MapEditorView::ShowMap(const Backdrop& backdrop) {
   bgTexture->SetTexture(backdrop.picture);
   if (backdrop.scenery) InstantiateBare(*backdrop.scenery, *mapBase);
   InitMap();
+  // After InitMap, which would take the map's size from it.
+  if (backdrop.ground) bgTexture->SetTexture(backdrop.ground);
 }
 
 void MapEditorView::OnSaveClicked() {
@@ -93,6 +98,23 @@ void MapEditorView::OnSaveClicked() {
 }
 
 void MapEditorView::OnSavePopEnd(SavePopData data) {
+  const std::string target = MapFilePath(map().MapDictionary, data.MainLevel);
+  if (!engine::FileExists(target) || IsSameFile(target, ownFile_)) {
+    SaveMap(data);
+    return;
+  }
+  std::string question = fmt::format("关卡 {} 已有地图，替换它吗？", data.MainLevel);
+  if (KeepsAnotherPicture(map(), data.MainLevel)) {
+    question +=
+        fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。",
+                    engine::FileNameOf(BackgroundFilePath(map().MapDictionary, data.MainLevel)));
+  }
+  AskThen({.text = std::move(question), .sureText = "替换", .onSure = [view = Handle(this), data] {
+             if (view) view->SaveMap(data);
+           }});
+}
+
+void MapEditorView::SaveMap(SavePopData data) {
   Attempt("保存失败：", [&] {
     const SavedMap saved = WriteMap(map(), data.MainLevel);
     ownFile_ = saved.path;

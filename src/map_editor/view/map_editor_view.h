@@ -149,6 +149,7 @@ class MapEditorView : public UIBase {
   void ShowMap(const Backdrop& backdrop);
   void OnSaveClicked();
   void OnSavePopEnd(SavePopData data);
+  void SaveMap(SavePopData data);
   void OnOpenFileClicked();
   void ShowTime(std::string_view s);
 

@@ -1,0 +1,35 @@
+#include "map_editor/pops/confirm_pop.h"
+
+#include "map_editor/controls.h"
+#include "platform/base/describe.h"
+#include "platform/ui/label.h"
+
+namespace Map {
+
+ENGINE_DESCRIBE(ConfirmPop) { ENGINE_FIELDS(questionLabel, sureLabel, cancelBtn, sureBtn); }
+
+void ConfirmPop::OnEnable() {
+  BindClick(*cancelBtn, [this] { CloseSelf(); });
+  BindClick(*sureBtn, [this] { Confirm(); });
+}
+
+void ConfirmPop::InitData(const std::any& uiData) {
+  Question question = std::any_cast<Question>(uiData);
+  questionLabel->SetText(std::move(question.text));
+  sureLabel->SetText(std::move(question.sureText));
+  onSure_ = std::move(question.onSure);
+}
+
+void ConfirmPop::Confirm() {
+  const std::function<void()> onSure = std::exchange(onSure_, nullptr);
+  CloseSelf();
+  if (onSure) onSure();
+}
+
+void AskThen(ConfirmPop::Question question) {
+  UIManager& ui = UIManager::Instance();
+  ui.CloseUI<ConfirmPop>();
+  ui.OpenUI<ConfirmPop>(std::move(question));
+}
+
+}  // namespace Map
