@@ -314,7 +314,8 @@ void HotLoad::ShowPackage(std::uint64_t fileLength) {
 }
 
 void HotLoad::ShowTransfer(std::uint64_t present, std::uint64_t totalLength) {
-  const double share = static_cast<double>(present) / static_cast<double>(totalLength);
+  const double share =
+      totalLength > 0 ? static_cast<double>(present) / static_cast<double>(totalLength) : 0;
   const double seconds = SecondsOnPackage();
   const double speed = seconds > 0 ? Megabytes(present) / seconds : 0;
   tipLabel2->SetText(
