@@ -49,8 +49,7 @@ class HotLoad : public engine::SceneComponent {
   void StartRoutine(bool isTimeout, bool isBreakpoint);
   engine::FrameTask BreakpointResume(std::string loadPath, std::string savePath, bool isTimeout,
                                      bool isBreakpoint);
-  engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath,
-                              std::uint64_t totalLength);
+  engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength);
   Outcome Judge(const engine::WebReply& reply, const std::string& savePath,
                 std::uint64_t fileLength, std::uint64_t headLength);
   std::uint64_t LengthOfPackage(std::uint64_t headLength) const;
