@@ -38,6 +38,7 @@ struct FileSlice {
 enum class Delivery {
   Whole,
   WithoutLength,    // No "Content-Length"; closing the connection ends the body.
+  Chunked,          // No "Content-Length"; the body comes in chunks, the last one empty.
   DropInBody,       // The connection closes after `HttpReply::faultOffset` bytes of the body.
   StallInBody,      // The same bytes, then silence until the client gives up.
   DropUnanswered,   // The connection closes before the status line.

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <fmt/format.h>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -145,22 +146,35 @@ std::string HeadText(const HttpReply& reply) {
   head += std::string(http::obsolete_reason(http::int_to_status(reply.status))) + "\r\n";
   for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
   if (reply.delivery == Delivery::WithoutLength) return head + "Connection: close\r\n\r\n";
+  if (reply.delivery == Delivery::Chunked) return head + "Transfer-Encoding: chunked\r\n\r\n";
   return head + "Content-Length: " + std::to_string(BodyLength(reply)) + "\r\n\r\n";
 }
 
 void SendBody(Transport& transport, const HttpReply& reply, std::uint64_t length) {
-  if (!reply.file) return transport.Write(std::string_view(reply.body).substr(0, length));
+  const bool chunked = reply.delivery == Delivery::Chunked;
+  const auto send = [&](std::string_view bytes) {
+    if (!chunked) return transport.Write(bytes);
+    if (bytes.empty()) return;  // An empty chunk would end the body.
+    transport.Write(fmt::format("{:x}\r\n", bytes.size()));
+    transport.Write(bytes);
+    transport.Write("\r\n");
+  };
 
-  std::ifstream file(reply.file->path, std::ios::binary);
-  file.seekg(static_cast<std::streamoff>(reply.file->offset));
-  std::string chunk(kFileChunkBytes, '\0');
-  while (length > 0) {
-    const std::size_t count = std::min<std::uint64_t>(length, chunk.size());
-    if (!file.read(chunk.data(), static_cast<std::streamsize>(count)))
-      throw beast::system_error(make_error_code(beast::errc::io_error));
-    transport.Write({chunk.data(), count});
-    length -= count;
+  if (!reply.file) {
+    send(std::string_view(reply.body).substr(0, length));
+  } else {
+    std::ifstream file(reply.file->path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(reply.file->offset));
+    std::string chunk(kFileChunkBytes, '\0');
+    while (length > 0) {
+      const std::size_t count = std::min<std::uint64_t>(length, chunk.size());
+      if (!file.read(chunk.data(), static_cast<std::streamsize>(count)))
+        throw beast::system_error(make_error_code(beast::errc::io_error));
+      send({chunk.data(), count});
+      length -= count;
+    }
   }
+  if (chunked) transport.Write("0\r\n\r\n");
 }
 
 // Returns whether the connection can carry another request.
@@ -175,7 +189,7 @@ bool SendReply(Transport& transport, const HttpReply& reply, bool headOnly) {
       SendBody(transport, reply, cutShort ? std::min(length, reply.faultOffset) : length);
   }
   if (delivery == StallInBody || delivery == StallUnanswered) transport.WaitForClientToLeave();
-  return delivery == Whole;
+  return delivery == Whole || delivery == Chunked;
 }
 
 }  // namespace

@@ -92,19 +92,29 @@ TEST_F(WebRequestTest, FollowsARedirectAndKeepsOnlyTheLastReply) {
   EXPECT_EQ(ReadText(file), "here");
 }
 
-TEST_F(WebRequestTest, AppendsOnlyWhatStartsAtTheAskedOffset) {
+TEST_F(WebRequestTest, AppendsOnlyWhatStartsAtTheAskedOffsetAndTellsTheLengthThatTheReplyStates) {
   struct Case {
     std::optional<HttpReply> reply;
     std::string content;
     bool ok, rangeRefused;
+    std::optional<std::uint64_t> length;
   };
+  const auto unstated = std::nullopt;
   const Case cases[] = {
-      {std::nullopt, "0123456789", true, false},
-      {HttpReply{.body = "whole"}, "whole", true, false},
-      {HttpReply{.status = 503, .body = "busy"}, "0123", false, false},
-      {HttpReply{.status = 416, .body = "no"}, "0123", false, true},
-      {HttpReply{206, {{"Content-Range", "bytes 40-41/42"}}, "xx"}, "0123", false, true},
-      {HttpReply{.status = 206, .body = "xx"}, "0123", false, true},
+      {std::nullopt, "0123456789", true, false, 10},
+      {HttpReply{.body = "whole"}, "whole", true, false, 5},
+      {HttpReply{.body = "whole", .delivery = Delivery::WithoutLength}, "whole", true, false,
+       unstated},
+      {HttpReply{.body = "whole", .delivery = Delivery::Chunked}, "whole", true, false, unstated},
+      {HttpReply{206, {{"Content-Range", "bytes 4-5/*"}}, "45", {}, Delivery::WithoutLength},
+       "012345", true, false, unstated},
+      {HttpReply{206, {{"content-range", "Bytes 4-5/12"}}, "45", {}, Delivery::Chunked}, "012345",
+       true, false, 12},
+      {HttpReply{.status = 503, .body = "busy"}, "0123", false, false, unstated},
+      {HttpReply{.status = 416, .body = "no"}, "0123", false, true, unstated},
+      {HttpReply{416, {{"Content-Range", "bytes */4"}}}, "0123", false, true, 4},
+      {HttpReply{206, {{"Content-Range", "bytes 40-41/42"}}, "xx"}, "0123", false, true, 42},
+      {HttpReply{.status = 206, .body = "xx"}, "0123", false, true, unstated},
   };
   for (const Case& expected : cases) {
     if (expected.reply) Serve("/digits", *expected.reply);
@@ -112,6 +122,7 @@ TEST_F(WebRequestTest, AppendsOnlyWhatStartsAtTheAskedOffset) {
     EXPECT_EQ(ReadText(file), expected.content) << reply.status;
     EXPECT_EQ(reply.ok(), expected.ok) << reply.status;
     EXPECT_EQ(reply.rangeRefused, expected.rangeRefused) << reply.status;
+    EXPECT_EQ(reply.resourceLength(), expected.length) << expected.content;
   }
   EXPECT_EQ(server.Requests()[0].Header("Range"), "bytes=4-");
 }
@@ -139,6 +150,7 @@ TEST_F(WebRequestTest, ReportsProgressAndCanBeAborted) {
   WebRequest request({.url = server.Url("/slow"), .file = file});
   ASSERT_TRUE(test::RunUntil([&] { return request.bytesReceived() == 2; }));
   EXPECT_EQ(request.progress(), 0.25F);
+  EXPECT_EQ(request.resourceLength(), 8U);
   EXPECT_FALSE(request.done());
 
   request.Abort();

@@ -18,6 +18,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr char kWatchdogLine[] = "下载超时！！！！！！";
+constexpr char kPauseLine[] = "秒后再获取资源文件";
 
 class Download : public test::StartUpTest {
  protected:
@@ -170,12 +171,37 @@ TEST_F(Download, StartsOverAfterARefusedRange) {
   EXPECT_EQ(ReadLocal("changed"), content);
 }
 
-TEST_F(Download, AFailedHeadIsRetriedAtOnce) {
+TEST_F(Download, AFailingHeadIsAskedAgainAtOnceAndThenLessAndLessOften) {
   game.Patch({{"changed", content}});
-  Spoil("HEAD", 2, [](HttpReply& reply) { reply = {.status = 404}; });
+  auto failing = std::make_shared<std::atomic<bool>>(true);
+  game.server.Intercept(".zip", [failing](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "HEAD" && *failing) reply = {.status = 404};
+  });
   Boot();
+  AwaitLog(kPauseLine);
+  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "HEAD"));
+
+  test::RunFor(40);
+  const std::size_t asked = Transfers().size();
+  *failing = false;
+  EXPECT_LE(asked, 40U);
+  std::vector<std::string> pauses;
+  for (const std::string& line : test::LogLines()) {
+    if (line.find(kPauseLine) != std::string::npos) pauses.push_back(line);
+  }
+  EXPECT_EQ(pauses.size(), asked - 1);
+  pauses.resize(std::min<std::size_t>(pauses.size(), 6));
+  EXPECT_THAT(pauses, ElementsAre("Zip--BreakpointResume:1秒后再获取资源文件",
+                                  "Zip--BreakpointResume:2秒后再获取资源文件",
+                                  "Zip--BreakpointResume:4秒后再获取资源文件",
+                                  "Zip--BreakpointResume:8秒后再获取资源文件",
+                                  "Zip--BreakpointResume:10秒后再获取资源文件",
+                                  "Zip--BreakpointResume:10秒后再获取资源文件"));
+
+  Idle(10);
   AwaitRestart();
-  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "HEAD", "HEAD", "bytes=0-"));
+  EXPECT_EQ(Transfers().size(), asked + 2);
+  EXPECT_EQ(ReadLocal("changed"), content);
 }
 
 struct Mishap {
@@ -202,6 +228,12 @@ const Mishap kMishaps[] = {
     {"HeadWithoutLength", "HEAD",
      [](HttpReply& reply) { reply.delivery = Delivery::WithoutLength; },
      "Zip--BreakpointResume:获取不到资源文件:", "bytes=50-"},
+    {"NothingNew", "GET",
+     [](HttpReply& reply) {
+       reply.file->length = 0;
+       reply.delivery = Delivery::WithoutLength;
+     },
+     "Zip--BreakpointResume:下载结束时文件仍是50字节", "bytes=50-"},
 };
 INSTANTIATE_TEST_SUITE_P(Download, Watchdog, testing::ValuesIn(kMishaps),
                          testing::PrintToStringParamName());
@@ -303,21 +335,139 @@ TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   EXPECT_EQ(ReadLocal("changed"), content);
 }
 
-TEST_F(Download, AReplyShorterThanTheHeadSaidEndsThePackageAndTheArchiveDecides) {
-  PartlyDownloadedPatch(50);
-  Spoil("GET", 1, [](HttpReply& reply) { reply.file->length = 20; });
+// A server whose HEAD states more bytes than its file holds.
+struct Ending {
+  const char* name;
+  std::size_t onDisk;  // Of the file's 70 bytes.
+  void (*change)(HttpReply&);
+  std::vector<std::string> transfers;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class FileEnd : public Download, public testing::WithParamInterface<Ending> {};
+
+const Ending kEndings[] = {
+    {"StatedByTheRange", 50, [](HttpReply&) {}, {"HEAD", "bytes=50-"}},
+    {"StatedByARefusal", 70, [](HttpReply&) {}, {"HEAD", "bytes=70-"}},
+    {"RefusedAfterACleanEnd",
+     50,
+     [](HttpReply& reply) {
+       if (reply.status == 206) reply.headers = {{"Content-Range", "bytes 50-69/*"}};
+       if (reply.status == 416) reply.headers.clear();
+     },
+     {"HEAD", "bytes=50-", "HEAD", "bytes=70-"}},
+};
+INSTANTIATE_TEST_SUITE_P(Download, FileEnd, testing::ValuesIn(kEndings),
+                         testing::PrintToStringParamName());
+
+TEST_P(FileEnd, EndsThePackageWhateverTheHeadSaidAndTheArchiveDecides) {
+  const std::string archive = PartlyDownloadedPatch(GetParam().onDisk);
+  const std::string whole = ReadText(archive);
+  WriteText(archive, whole.substr(0, 70));
+  game.server.Intercept(".zip",
+                        [size = whole.size()](const HttpRequest& request, HttpReply& reply) {
+                          if (request.method == "HEAD") reply.file->length = size;
+                          GetParam().change(reply);
+                        });
   Boot();
   AwaitLog("最后一个，开始解压");
   test::Skip(3);
   const TipPopUp& question = AwaitPopUp();
   EXPECT_EQ(question.popUpLabel->text(), "更新包已损坏，是否重新下载");
-  EXPECT_THAT(Transfers(), ElementsAre("HEAD", "bytes=50-"));
+  EXPECT_EQ(Transfers(), GetParam().transfers);
   EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
 
+  WriteText(archive, whole);
+  game.server.Intercept(".zip", nullptr);
   test::ClearLog();
   Press(*question.sureBtn);
   AwaitRestart();
   EXPECT_EQ(ReadLocal("changed"), content);
+}
+
+// Replies that HTTP allows to a 25,000,000-byte package, each of which states its length otherwise
+// than the local server's.
+struct Server {
+  const char* name;
+  void (*change)(const HttpRequest&, HttpReply&);
+  std::uint64_t bytesPerGet;  // Where the GETs begin, after the first at 0.
+};
+
+void PrintTo(const Server& server, std::ostream* out) { *out << server.name; }
+
+class OtherServer : public Download, public testing::WithParamInterface<Server> {
+ protected:
+  OtherServer() : large(test::Noise(25'000'000)) { archive = game.Patch({{"large", large}}); }
+
+  const std::string large;
+  std::string archive;
+};
+
+// A 206 of the local server for "bytes=FIRST-" ends after `bytes`, as its Content-Range says.
+void EndRangeAfter(HttpReply& reply, std::uint64_t bytes) {
+  if (reply.status != 206 || reply.file->length <= bytes) return;
+  const std::uint64_t first = reply.file->offset;
+  const auto size = static_cast<std::uint64_t>(FileSize(reply.file->path.string()));
+  reply.file->length = bytes;
+  reply.headers = {
+      {"Content-Range", fmt::format("bytes {}-{}/{}", first, first + bytes - 1, size)}};
+}
+
+// The connection closes after `bytes`, and the reply has no Content-Length to say that it is short.
+void CloseAfter(HttpReply& reply, std::uint64_t bytes) {
+  if (!reply.file) return;
+  reply.file->length = std::min(reply.file->length, bytes);
+  reply.delivery = Delivery::WithoutLength;
+}
+
+const Server kServers[] = {
+    {"EveryRangeCappedAt4000000",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "GET") EndRangeAfter(reply, 4'000'000);
+     },
+     4'000'000},
+    {"A206WithoutLengthClosedAfter7000000",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "GET") CloseAfter(reply, 7'000'000);
+     },
+     7'000'000},
+    {"A200WithoutLengthClosedAfter7000000",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method != "GET") return;
+       if (request.Header("Range") == "bytes=0-") reply = sample::FileReply(reply.file->path);
+       CloseAfter(reply, 7'000'000);
+     },
+     7'000'000},
+    {"AHead20000000Short",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length -= 20'000'000;
+     },
+     HotLoad::kBytesPerRequest},
+    {"AHeadOf6047Bytes",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length = 6047;
+     },
+     HotLoad::kBytesPerRequest},
+};
+INSTANTIATE_TEST_SUITE_P(Download, OtherServer, testing::ValuesIn(kServers),
+                         testing::PrintToStringParamName());
+
+TEST_P(OtherServer, DeliversThePatchWholeAndGoesOnAtOnceWhereAReplyEndsShort) {
+  game.server.Intercept(".zip", GetParam().change);
+  Boot();
+  AwaitRestart();
+  EXPECT_TRUE(ReadLocal("large") == large);
+
+  std::vector<std::string> expected;
+  for (std::uint64_t first = 0; first < static_cast<std::uint64_t>(FileSize(archive));
+       first += GetParam().bytesPerGet) {
+    expected.insert(expected.end(), {"HEAD", fmt::format("bytes={}-", first)});
+  }
+  EXPECT_EQ(Transfers(), expected);
+  EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
+  EXPECT_EQ(Reports().at(0).At("size").AsDouble(), FileSize(archive));
+  EXPECT_EQ(HotLoadManager::Instance().CurSize, FileSize(archive));
 }
 
 TEST_F(Download, ABrokenDownloadScreenMakesTheNextStartCopyAgain) {

@@ -1,5 +1,8 @@
 #include "host/screens/hot_load.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/quill_tool.h"
 #include "framework/resources/res_kinds.h"
 #include "host/main.h"
@@ -78,6 +81,8 @@ void HotLoad::DownLoadZip(bool isBreakpoint) {
   if (State().urlPatchFile.data.empty()) return;
   _downLoadTime = Clock::realTime();
   refusedResumes_ = 0;
+  statedLength_.reset();
+  endedCleanlyAt_.reset();
   try {
     StartRoutine(/*isTimeout=*/false, isBreakpoint);
   } catch (const std::exception& error) {
@@ -93,35 +98,47 @@ void HotLoad::StartRoutine(bool isTimeout, bool isBreakpoint) {
 // Wherever this ends without finishing the package, the watchdog is armed and starts it again.
 FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, bool isTimeout,
                                     bool isBreakpoint) {
+  // Before the next HEAD, while they fail: none after the first failure, then twice the last,
+  // from 1 s up to the watchdog's own wait, so that a failing server is not asked every frame.
+  double pause = -1;
   for (;; isTimeout = isBreakpoint = false) {
     const WebReply head = co_await WebHead(loadPath);
-    const std::optional<std::uint64_t> totalLength =
-        head.ok() ? head.contentLength() : std::nullopt;
-    if (!totalLength) {
+    const std::optional<std::uint64_t> headLength = head.ok() ? head.contentLength() : std::nullopt;
+    if (!headLength) {
       LogError("Zip--BreakpointResume:获取不到资源文件:{}",
                head.ok() ? "no Content-Length" : head.error);
       if (isTimeout) co_return;
-      if (!head.ok()) continue;
+      if (!head.ok()) {
+        pause = pause < 0 ? 0 : std::clamp(pause * 2, 1.0, double{kWaitAfterWatchdog});
+        if (pause > 0) {
+          Log("Zip--BreakpointResume:{}秒后再获取资源文件", pause);
+          co_await Seconds(pause);
+        }
+        continue;
+      }
       ArmWatchdog(kWaitAfterSend);
       co_return;
     }
-    Log("Zip--BreakpointResume:地址：{}，获取大小{}", loadPath, *totalLength);
+    pause = -1;
+    Log("Zip--BreakpointResume:地址：{}，获取大小{}", loadPath, *headLength);
 
     const std::uint64_t fileLength = BytesOnDisk(savePath);
     if (isBreakpoint) State().StartDownSize = fileLength;
     ShowPackage(fileLength);
     Log(tipLabel1->text());
-    Log("当前{}目标{}下载0", fileLength, *totalLength);
+    Log("当前{}目标{}下载0", fileLength, LengthOfPackage(*headLength));
 
     Outcome outcome = Outcome::Complete;
-    if (fileLength < *totalLength) outcome = co_await Fetch(loadPath, savePath, *totalLength);
-    if (outcome == Outcome::Complete) co_await FinishPackage(savePath, *totalLength);
+    if (fileLength < LengthOfPackage(*headLength))
+      outcome = co_await Fetch(loadPath, savePath, *headLength);
+    if (outcome == Outcome::Complete)
+      co_await FinishPackage(savePath, LengthOfPackage(*headLength));
     if (outcome != Outcome::FetchMore) co_return;
   }
 }
 
 Task<HotLoad::Outcome> HotLoad::Fetch(std::string loadPath, std::string savePath,
-                                      std::uint64_t totalLength) {
+                                      std::uint64_t headLength) {
   ArmWatchdog(kWaitAfterSend);
   CreateFolder(State().TempPath);
   const std::uint64_t fileLength = BytesOnDisk(savePath);
@@ -130,38 +147,69 @@ Task<HotLoad::Outcome> HotLoad::Fetch(std::string loadPath, std::string savePath
 
   Request.emplace(std::move(options));
   while (!Request->done()) {
-    ShowTransfer(Request->bytesKept() + Request->bytesReceived(), totalLength);
+    const std::optional<std::uint64_t> stated = Request->resourceLength();
+    ShowTransfer(Request->bytesKept() + Request->bytesReceived(),
+                 stated ? *stated : LengthOfPackage(headLength));
     co_await NextFrame();
   }
   if (Request->bytesKept() == 0) State().StartDownSize = 0;
   const WebReply reply = Request->TakeReply();
   Request.reset();
-  co_return Judge(reply, savePath, fileLength, totalLength);
+  co_return Judge(reply, savePath, fileLength, headLength);
 }
 
+// The length comes from what the GET's reply states, and from the HEAD only where it states none.
 HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePath,
-                                std::uint64_t fileLength, std::uint64_t totalLength) {
+                                std::uint64_t fileLength, std::uint64_t headLength) {
   if (reply.result == WebResult::ProtocolError) {
     Log("{}result:{}---- ,无法下载远程文件", reply.error, NameOf(reply.result));
   } else if (!reply.ok()) {
     LogError("Zip--BreakpointResume:下载失败{}", reply.error);
   }
 
+  const std::optional<std::uint64_t> stated = reply.resourceLength();
+  const std::optional<std::uint64_t> endedCleanlyAt = std::exchange(endedCleanlyAt_, std::nullopt);
+  if (reply.status == kRangeNotSatisfiable &&
+      (stated ? *stated == fileLength : endedCleanlyAt == fileLength)) {
+    // The server says that the file ends where it does. The archive's own check decides whether
+    // the package is whole.
+    statedLength_ = fileLength;
+    LogError("Zip--BreakpointResume:服务器说文件到{}字节为止，HEAD报的是{}字节", fileLength,
+             headLength);
+    return Outcome::Complete;
+  }
+  if (stated) statedLength_ = stated;
   if (reply.rangeRefused) {
     ++refusedResumes_;
     RemovePath(savePath);
     State().StartDownSize = 0;
     return fileLength > 0 ? Outcome::FetchMore : Outcome::Failed;
   }
+
+  const std::uint64_t length = LengthOfPackage(headLength);
   const std::uint64_t present = BytesOnDisk(savePath);
-  if (present >= totalLength) return Outcome::Complete;
+  if (present >= length) {
+    if (length != headLength)
+      LogError("Zip--BreakpointResume:下载的应答说包长{}字节，HEAD报的是{}字节", length,
+               headLength);
+    return Outcome::Complete;
+  }
   if (reply.cut) return Outcome::FetchMore;
   if (!reply.ok()) return Outcome::Failed;
-  // The server has said that the file ends here. Asking again would only be refused, so the
-  // archive's own check decides whether the package is whole.
-  LogError("Zip--BreakpointResume:下载结束时文件有{}字节，而服务器报的是{}字节", present,
-           totalLength);
-  return Outcome::Complete;
+  // A reply may end cleanly short of the file, by its own range or by closing its connection:
+  // the rest is asked for at once. One that brought nothing new is left to the watchdog, so that
+  // a server which never gets further is not asked every frame.
+  if (present <= fileLength) {
+    LogError("Zip--BreakpointResume:下载结束时文件仍是{}字节，而包长{}字节", present, length);
+    return Outcome::Failed;
+  }
+  endedCleanlyAt_ = present;
+  Log("Zip--BreakpointResume:这次下载到{}字节为止，包长{}字节，接着下载", present, length);
+  return Outcome::FetchMore;
+}
+
+std::uint64_t HotLoad::LengthOfPackage(std::uint64_t headLength) const {
+  return statedLength_.value_or(headLength);
 }
 
 FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength) {
@@ -266,7 +314,8 @@ void HotLoad::ShowPackage(std::uint64_t fileLength) {
 }
 
 void HotLoad::ShowTransfer(std::uint64_t present, std::uint64_t totalLength) {
-  const double share = static_cast<double>(present) / static_cast<double>(totalLength);
+  const double share =
+      totalLength > 0 ? static_cast<double>(present) / static_cast<double>(totalLength) : 0;
   const double seconds = SecondsOnPackage();
   const double speed = seconds > 0 ? Megabytes(present) / seconds : 0;
   tipLabel2->SetText(

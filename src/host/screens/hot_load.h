@@ -49,10 +49,10 @@ class HotLoad : public engine::SceneComponent {
   void StartRoutine(bool isTimeout, bool isBreakpoint);
   engine::FrameTask BreakpointResume(std::string loadPath, std::string savePath, bool isTimeout,
                                      bool isBreakpoint);
-  engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath,
-                              std::uint64_t totalLength);
+  engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength);
   Outcome Judge(const engine::WebReply& reply, const std::string& savePath,
-                std::uint64_t fileLength, std::uint64_t totalLength);
+                std::uint64_t fileLength, std::uint64_t headLength);
+  std::uint64_t LengthOfPackage(std::uint64_t headLength) const;
   engine::FrameTask FinishPackage(std::string savePath, std::uint64_t totalLength);
   engine::FrameTask Report(int downloadTime);
   engine::FrameTask UnZip(std::string targetDirectory);
@@ -69,6 +69,10 @@ class HotLoad : public engine::SceneComponent {
   std::optional<engine::WebRequest> Request;  // The GET under way.
   engine::TaskHandle routine_;
   int refusedResumes_ = 0;  // Of this package.
+  // The package's length as the last of its GETs that stated one gave it; the HEAD may be wrong.
+  std::optional<std::uint64_t> statedLength_;
+  // Where the package's last GET ended without an error, short of that length.
+  std::optional<std::uint64_t> endedCleanlyAt_;
 };
 
 }  // namespace DefaultNamespace

@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+std::optional<std::uint64_t> ParseLength(std::string_view text) {
+  const std::optional<std::int64_t> length = ParseInt64(text);
+  return length >= 0 ? length : std::nullopt;
+}
+
 std::string EscapeForForm(std::string_view text) {
   std::string escaped;
   for (const unsigned char byte : text) {
@@ -44,8 +49,18 @@ std::string_view WebReply::Header(std::string_view name) const {
 }
 
 std::optional<std::uint64_t> WebReply::contentLength() const {
-  const std::optional<std::int64_t> length = ParseInt64(Header("Content-Length"));
-  return length >= 0 ? length : std::nullopt;
+  return ParseLength(Header("Content-Length"));
+}
+
+std::optional<std::uint64_t> WebReply::resourceLength() const {
+  if (status == kPartialContent || status == kRangeNotSatisfiable) {
+    // "bytes FIRST-LAST/TOTAL", or "bytes */TOTAL" for a refused range.
+    const std::string_view range = Header("Content-Range");
+    const std::size_t slash = range.rfind('/');
+    if (!ToLower(range).starts_with("bytes ") || slash == std::string_view::npos) return {};
+    return ParseLength(range.substr(slash + 1));
+  }
+  return IsSuccessStatus(status) ? contentLength() : std::nullopt;
 }
 
 WebRequest::WebRequest(WebOptions options)
@@ -58,6 +73,9 @@ WebRequest::~WebRequest() { Abort(); }
 bool WebRequest::done() const { return transfer_->done(); }
 std::uint64_t WebRequest::bytesReceived() const { return transfer_->bytesReceived(); }
 float WebRequest::progress() const { return transfer_->progress(); }
+std::optional<std::uint64_t> WebRequest::resourceLength() const {
+  return transfer_->resourceLength();
+}
 std::uint64_t WebRequest::bytesKept() const { return transfer_->bytesKept(); }
 void WebRequest::Abort() { transfer_->Fail("Request aborted"); }
 WebReply WebRequest::TakeReply() { return transfer_->TakeReply(); }

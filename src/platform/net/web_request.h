@@ -22,6 +22,10 @@ using WebFields = std::vector<std::pair<std::string, std::string>>;
 
 enum class WebMethod { Get, Head, Post };
 
+// The statuses of replies to a request for a range.
+inline constexpr int kPartialContent = 206;
+inline constexpr int kRangeNotSatisfiable = 416;
+
 struct WebOptions {
   std::string url;
   WebMethod method = WebMethod::Get;
@@ -67,6 +71,11 @@ struct WebReply {
   // The empty text for a header that is absent. Names ignore case.
   std::string_view Header(std::string_view name) const;
   std::optional<std::uint64_t> contentLength() const;
+
+  // The length of the whole resource as this reply states it: the total of a 206's or a 416's
+  // "Content-Range", or another success's "Content-Length". None where it states none: a total
+  // of "*", no such header, or an error status.
+  std::optional<std::uint64_t> resourceLength() const;
 };
 
 class WebTransfer;
@@ -84,6 +93,9 @@ class WebRequest {
   // Bytes of the body so far, and their share of its announced length (0 while that is unknown).
   std::uint64_t bytesReceived() const;
   float progress() const;
+
+  // `WebReply::resourceLength` of the reply, once its headers have arrived.
+  std::optional<std::uint64_t> resourceLength() const;
 
   // The bytes of `file` that precede the received ones: `resumeAt`, or 0 once it is replaced.
   std::uint64_t bytesKept() const;

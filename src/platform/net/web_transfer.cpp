@@ -13,13 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPartialContent = 206;
-constexpr int kRangeNotSatisfiable = 416;
 constexpr long kMostRedirects = 16;
 constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr double kLongestTimeoutSeconds = 1e6;
-
-bool IsSuccess(int status) { return status >= 200 && status < 300; }
 
 // A proxy cannot reach this machine's loopback.
 std::string HostsWithoutProxy() {
@@ -86,6 +82,11 @@ float WebTransfer::progress() const {
   return std::min(1.0f, static_cast<float>(bytesReceived_) / static_cast<float>(announced));
 }
 
+std::optional<std::uint64_t> WebTransfer::resourceLength() const {
+  const std::int64_t length = resourceLength_;
+  return length >= 0 ? std::optional<std::uint64_t>(length) : std::nullopt;
+}
+
 void WebTransfer::Fail(std::string error) {
   const std::lock_guard lock(mutex_);
   if (!done_) Finish(WebResult::ConnectionError, std::move(error));
@@ -109,7 +110,7 @@ void WebTransfer::Complete(CURLcode code) {
   if (code != CURLE_OK) {
     Finish(WebResult::ConnectionError, curl_easy_strerror(code));
   } else if (bodyBegun_ || BeginBody()) {
-    if (IsSuccess(reply_.status))
+    if (IsSuccessStatus(reply_.status))
       Finish(WebResult::Success);
     else
       Finish(WebResult::ProtocolError, statusLine_);
@@ -142,7 +143,9 @@ bool WebTransfer::BeginBody() {
   curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
   reply_.status = static_cast<int>(status);
   reply_.rangeRefused = status == kRangeNotSatisfiable;
-  if (!IsSuccess(reply_.status)) return true;
+  if (const std::optional<std::uint64_t> length = reply_.resourceLength())
+    resourceLength_ = static_cast<std::int64_t>(*length);  // Parsed from a signed number.
+  if (!IsSuccessStatus(reply_.status)) return true;
 
   const bool partial = status == kPartialContent;
   const std::string_view range = reply_.Header("Content-Range");
@@ -166,7 +169,7 @@ bool WebTransfer::BeginBody() {
 
 bool WebTransfer::ReceiveBody(std::string_view bytes) {
   if (!bodyBegun_ && !BeginBody()) return false;
-  if (!IsSuccess(reply_.status)) {
+  if (!IsSuccessStatus(reply_.status)) {
     if (options_.file.empty()) reply_.body += bytes;
     return true;
   }

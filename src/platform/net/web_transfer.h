@@ -13,6 +13,8 @@
 
 namespace engine {
 
+inline bool IsSuccessStatus(int status) { return status >= 200 && status < 300; }
+
 class WebTransfer {
  public:
   explicit WebTransfer(WebOptions options);
@@ -21,6 +23,7 @@ class WebTransfer {
   bool done() const { return done_; }
   std::uint64_t bytesReceived() const { return bytesReceived_; }
   std::uint64_t bytesKept() const { return bytesKept_; }
+  std::optional<std::uint64_t> resourceLength() const;
   float progress() const;
   void Fail(std::string error);
   WebReply TakeReply();
@@ -63,6 +66,7 @@ class WebTransfer {
   std::atomic<std::uint64_t> bytesReceived_ = 0;
   std::atomic<std::uint64_t> bytesAnnounced_ = 0;
   std::atomic<std::uint64_t> bytesKept_;
+  std::atomic<std::int64_t> resourceLength_ = -1;  // -1 while unknown.
 
   std::mutex mutex_;  // Guards the rest.
   WebReply reply_;
