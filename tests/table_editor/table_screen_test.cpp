@@ -153,7 +153,53 @@ TEST_F(LongTable, AFilterShowsItsRowsFromTheTopOfTheList) {
   Choose(*table.typeListObj, "all");
   EXPECT_EQ(LabelsInView(), Names(0, std::ssize(LabelsInView())));
   Scroll(-40);
-  EXPECT_THAT(MarkedInView(), testing::ElementsAre(chosen));
+  EXPECT_THAT(MarkedInView(), testing::IsEmpty()) << chosen << " was hidden by a filter";
+}
+
+// Rows 0, 3, 6 and 9 are food. 删除此行 must never act on a row that the list does not show.
+TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
+  const SetXML& table = OpenLongTable(10);
+  const auto chosen = [&]() -> std::string {
+    const bool ready = table.deleteItembtn->RequireComponent<engine::Button>().interactable();
+    if (table.chooseId == SetXML::kNoRow || !ready) {
+      EXPECT_TRUE(table.titObjList.empty() && !ready && !table.copyBtn->activeItself());
+      return "none";
+    }
+    EXPECT_EQ(MarkedInView(), Texts{Field(1).v->value()});
+    return table.itemDicList.at(table.chooseId).ValueOr("name");
+  };
+  Choose(*table.typeListObj, "food");
+  Click(*InView().at(1));
+  ClickAndWait(*table.deleteItembtn);
+  EXPECT_EQ(chosen(), "6") << "the next food, not the arms that follow the deleted row";
+  Click(*InView().at(2));
+  ClickAndWait(*table.deleteItembtn);
+  EXPECT_EQ(chosen(), "none") << "no food follows the last one";
+
+  Click(*InView().at(1));
+  Choose(*table.typeListObj, "arms");
+  EXPECT_EQ(chosen(), "none") << "the filter hides the chosen row";
+  Click(*InView().at(0));
+  Choose(*table.typeListObj, "all");
+  EXPECT_EQ(chosen(), "1") << "the filter still shows it";
+
+  Choose(*table.typeListObj, "food");
+  Click(*InView().at(0));
+  Type(*Field(2).v, "1");
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(chosen(), "none") << "the saved row is arms now";
+  EXPECT_EQ(LabelsInView(), (Texts{"6"}));
+
+  for (const char* kind : {"1", "2"}) {
+    Click(*table.addBtn);
+    Type(*Field(0).v, std::string("10") + kind);
+    Type(*Field(1).v, std::string("new ") + kind);
+    Type(*Field(2).v, kind);
+    ClickAndWait(*table.saveBtn);
+    EXPECT_EQ(chosen(), kind == std::string("2") ? "new 2" : "none")
+        << "a new row of kind " << kind;
+  }
+  EXPECT_EQ(LabelsInView(), (Texts{"6", "new 2"}));
 }
 
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {

@@ -132,7 +132,10 @@ void SetXML::showList() {
   ListButtonsInView();  // Buttons below the last row have gone.
   countTxt->SetText(typeKey ? fmt::format("{} / {} 行", shownRows_.size(), itemDicList.size())
                             : fmt::format("{} 行", itemDicList.size()));
-  ShowChoice();
+  if (ShowsChosenRow() && !PassesFilters(itemDicList.at(chooseId)))
+    btnObjHandler(kNoRow);  // A row out of sight must not be the one that a delete removes.
+  else
+    ShowChoice();
 }
 
 void SetXML::creatItemObj(BtnClass& btn, int id) {
@@ -220,6 +223,7 @@ void SetXML::saveBtnHandler() {
   chooseId = static_cast<int>(index);
   isNew = false;
   saveBtn->SetActive(false);  // Until a field is edited again.
+  if (!PassesFilters(itemDicList.at(index))) btnObjHandler(kNoRow);  // It has left the list.
 }
 
 void SetXML::deleteItembtnHandler() {
@@ -227,8 +231,11 @@ void SetXML::deleteItembtnHandler() {
   std::vector<Row> rows = itemDicList;
   rows.erase(rows.begin() + chooseId);
   Commit(std::move(rows));
-  // The number now names the next row. A save must not give it the values of the deleted one.
-  btnObjHandler(chooseId);
+  // The number now names the next row; the next one that the list shows is chosen. A save must not
+  // give it the values of the deleted one.
+  const auto next = std::find_if(itemDicList.begin() + chooseId, itemDicList.end(),
+                                 [this](const Row& row) { return PassesFilters(row); });
+  btnObjHandler(next == itemDicList.end() ? kNoRow : static_cast<int>(next - itemDicList.begin()));
 }
 
 void SetXML::Commit(std::vector<Row> rows) {
