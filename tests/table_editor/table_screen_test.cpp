@@ -279,6 +279,7 @@ TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {
   const std::pair<const char*, std::string> cases[] = {
       {"<xml>\nitem id=\"3\"/>\n</xml>\n", "行与行之间有多余的文字：item id=\"3\"/>"},
       {"<xml>\n<item id=\"3\">3</item>\n</xml>\n", "第 2 行：一行只能有属性，不能有文字或子元素"},
+      {"<xml>\n<!-- 旧的行 -->\n<item id=\"3\"/>\n</xml>\n", "第 2 行：注释在保存时会丢失"},
   };
   for (const auto& [text, reason] : cases) {
     WriteStore({kItem});
