@@ -202,6 +202,15 @@ TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
   EXPECT_EQ(LabelsInView(), (Texts{"6", "new 2"}));
 }
 
+TEST_F(LongTable, AFilterShowsTheRowsThatAreOnDiskNow) {
+  const SetXML& table = OpenLongTable(10);
+  WriteTable("Item", {R"(id="20" name="20" kind="2")", R"(id="21" name="21" kind="1")"});
+  Choose(*table.typeListObj, "food");
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(LabelsInView(), Texts{"20"});
+  EXPECT_EQ(table.countTxt->text(), "1 / 2 行");
+}
+
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {
   const SetXML& table = OpenItems({R"(id="x" name="odd")", R"(id="5" name="a")",
                                    R"(id="5" name="b&#10;b")", R"(id="9" name="c")"});
@@ -273,6 +282,65 @@ TEST_F(TableScreen, ADamagedOrMeanwhileChangedTableIsNeverWrittenOver) {
   Click(*table.saveBtn);
   EXPECT_TRUE(Contains(Notice(), "Item.xml"));
   EXPECT_TRUE(Contains(File("xml/Item.xml"), "a colleague's"));
+}
+
+TEST_F(TableScreen, AFileChangedByAnotherProgramIsReadAgainAtTheNextAction) {
+  const SetXML& table = OpenItems({R"(id="1" name="a<b")"});
+  const Texts mended = {R"(id="1" name="a")", R"(id="2" name="b")"};
+  WriteTable("Item", mended);
+  Click(*table.addBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取，这次操作没有执行：" + Path("xml/Item.xml")));
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"a", "b"}));
+  EXPECT_EQ(table.countTxt->text(), "2 行");
+  EXPECT_TRUE(table.titObjList.empty()) << "the click was meant for the damaged table";
+
+  WriteTable("Item", mended);  // Written again as it was.
+  Click(*table.itemObjList.at(1));
+  EXPECT_EQ(Notice(), "");
+  EXPECT_EQ(Field(1).v->value(), "b");
+
+  const Texts damaged = {R"(id="1" name="a")", R"(id="2" name="b" name="c")"};
+  WriteTable("Item", damaged);
+  Click(*table.itemObjList.at(0));
+  EXPECT_TRUE(Contains(Notice(), "修好之前不会被覆盖：" + Path("xml/Item.xml") + "：第 4 行"));
+  EXPECT_EQ(table.countTxt->text(), "无法读取");
+  EXPECT_TRUE(table.itemObjList.empty() && table.titObjList.empty());
+  Click(*table.addBtn);
+  EXPECT_NE(Notice(), "");
+  EXPECT_EQ(File("xml/Item.xml"), TableText(damaged));
+}
+
+TEST_F(TableScreen, ASaveNeverWritesOverAChangeItHasNotShown) {
+  const SetXML& table = OpenItems({R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.addBtn);
+  Type(*Field(0).v, "5");
+  Type(*Field(1).v, "mine");
+  const Texts theirs = {R"(id="1" name="a")", R"(id="3" name="theirs")"};
+  WriteTable("Item", theirs);
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(theirs));
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"a", "theirs"}));
+  EXPECT_EQ(Field(1).v->value(), "mine") << "what was typed is kept";
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"),
+            TableText({R"(id="1" name="a")", R"(id="3" name="theirs")", R"(id="5" name="mine")"}));
+
+  // The chosen row is still there, as it was: it stays chosen with what was typed in it.
+  Click(*table.itemObjList.at(0));
+  Type(*Field(1).v, "edited");
+  WriteTable("Item", {R"(id="1" name="a")"});
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"), TableText({R"(id="1" name="edited")"}));
+
+  // Another row stands where it was: nothing is chosen, and nothing is deleted.
+  WriteTable("Item", {R"(id="0" name="first")", R"(id="1" name="edited")"});
+  Click(*table.deleteItembtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(table.chooseId, SetXML::kNoRow);
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
 }
 
 TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {

@@ -56,6 +56,13 @@ class SetXML : public AccessCodeScreen {
   std::string tablePath() const;
   void init();
   void reInit();
+  // Reads the file; when it cannot be read there are no rows, and this throws once the list shows
+  // that. Returns whether the rows are others than before.
+  bool ReadRows();
+  // Before an action on the rows: another program may have changed, mended or damaged the file
+  // since the screen last read or wrote it. Then it is read again, and if that changes the rows,
+  // the action, aimed at rows that are no longer on the screen, is not done and the user is told.
+  void ReadAgainIfChanged();
 
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;
