@@ -206,7 +206,7 @@ TEST_F(LongTable, AFilterShowsTheRowsThatAreOnDiskNow) {
   const SetXML& table = OpenLongTable(10);
   WriteTable("Item", {R"(id="20" name="20" kind="2")", R"(id="21" name="21" kind="1")"});
   Choose(*table.typeListObj, "food");
-  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取：" + Path("xml/Item.xml"));
   EXPECT_EQ(LabelsInView(), Texts{"20"});
   EXPECT_EQ(table.countTxt->text(), "1 / 2 行");
 }

@@ -85,11 +85,11 @@ void SetXML::OnStart() {
   OfferCategories(*childTypeListObj, {});
   // A filter shows the rows as they are on disk, and applies to them all the same.
   typeListObj->onChange.Connect(*this, [this] {
-    Attempt([this] { ReadAgainIfChanged(); });
+    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
     YourFunction();
   });
   childTypeListObj->onChange.Connect(*this, [this] {
-    Attempt([this] { ReadAgainIfChanged(); });
+    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
     childYourFunction();
   });
 
@@ -136,9 +136,10 @@ bool SetXML::ReadRows() {
   return changed;
 }
 
-void SetXML::ReadAgainIfChanged() {
+void SetXML::ReadAgainIfChanged(Then then) {
   if (file_.Changed(tablePath()) && ReadRows())
-    throw engine::Error("文件已在别处被修改，已重新读取，这次操作没有执行：{}", tablePath());
+    throw engine::Error("文件已在别处被修改，已重新读取{}：{}",
+                        then == Then::Stop ? "，这次操作没有执行" : "", tablePath());
 }
 
 void SetXML::reInit() {

@@ -61,8 +61,10 @@ class SetXML : public AccessCodeScreen {
   bool ReadRows();
   // Before an action on the rows: another program may have changed, mended or damaged the file
   // since the screen last read or wrote it. Then it is read again, and if that changes the rows,
-  // the action, aimed at rows that are no longer on the screen, is not done and the user is told.
-  void ReadAgainIfChanged();
+  // this throws to tell the user. An action aimed at rows that are no longer on the screen stops
+  // there; a filter goes on, since it applies to any rows.
+  enum class Then { Stop, GoOn };
+  void ReadAgainIfChanged(Then then = Then::Stop);
 
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;
