@@ -132,6 +132,8 @@ TEST(XMLTableFile, ContentThatASaveWouldDropIsDamage) {
       {"<!DOCTYPE xml [<!ENTITY e \"v\">]>\n<xml><item id=\"&e;\"/></xml>",
        "t: 第 1 行：文档类型声明在保存时会丢失"},
       {"<xml>\n<item id=\"3\"><![CDATA[ ]]></item>\n</xml>", "t: 第 2 行：CDATA 段在保存时会丢失"},
+      {"\n<xml version=\"2\">\n<item id=\"3\"/>\n</xml>",
+       "t: 第 2 行：根元素的属性“version”在保存时会丢失"},
   };
   for (const auto& [text, message] : cases)
     EXPECT_TRUE(Contains(ErrorOf([&] { XMLTableFile::Parse(text, "t", {}); }), message)) << text;

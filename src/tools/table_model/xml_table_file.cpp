@@ -78,12 +78,15 @@ std::string ToText(std::span<const Row> rows) {
 std::vector<Row> Parse(std::string_view text, std::string_view source,
                        std::span<const TitleVO> fields) {
   const engine::XmlDocument document = ParseItems(text, source);
-  // Markup that the rows leave out would vanish too. A table that links to this one saves none of
-  // it, so there it does no harm.
+  // Markup that the rows leave out would vanish too, and so would the root's attributes. A table
+  // that links to this one saves none of it, so there it does no harm.
   if (!document.unkept.empty()) {
     const XmlMarkup& first = document.unkept.front();
     ThrowDamage(source, fmt::format("第 {} 行：{}在保存时会丢失", first.line, NameOf(first.kind)));
   }
+  if (!document.root.attributes.empty())
+    ThrowDamage(source, fmt::format("第 {} 行：根元素的属性“{}”在保存时会丢失", document.root.line,
+                                    document.root.attributes.front().name));
   std::vector<Row> rows;
   for (const XmlElement& item : document.root.children) {
     Row& row = rows.emplace_back();
