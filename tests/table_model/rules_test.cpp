@@ -99,9 +99,9 @@ TEST(OverwriteGuard, KnowsWhenAnotherProgramHasChangedTheFile) {
   for (const auto& [content, changed] : steps) {
     content ? engine::WriteText(path, content) : engine::RemovePath(path);
     EXPECT_EQ(guard.Changed(path), changed) << (content ? content : "removed");
-    try {
-      if (changed) guard.Read(path, parse);
-    } catch (const engine::Error&) {
+    const bool damaged = content && *content == '<';
+    if (changed) {
+      EXPECT_EQ(ErrorOf([&] { guard.Read(path, parse); }).empty(), !damaged);
     }
     EXPECT_FALSE(guard.Changed(path)) << (content ? content : "removed");
   }
