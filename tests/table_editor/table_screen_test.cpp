@@ -153,7 +153,62 @@ TEST_F(LongTable, AFilterShowsItsRowsFromTheTopOfTheList) {
   Choose(*table.typeListObj, "all");
   EXPECT_EQ(LabelsInView(), Names(0, std::ssize(LabelsInView())));
   Scroll(-40);
-  EXPECT_THAT(MarkedInView(), testing::ElementsAre(chosen));
+  EXPECT_THAT(MarkedInView(), testing::IsEmpty()) << chosen << " was hidden by a filter";
+}
+
+// Rows 0, 3, 6 and 9 are food. 删除此行 must never act on a row that the list does not show.
+TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
+  const SetXML& table = OpenLongTable(10);
+  const auto chosen = [&]() -> std::string {
+    const bool ready = table.deleteItembtn->RequireComponent<engine::Button>().interactable();
+    if (table.chooseId == SetXML::kNoRow || !ready) {
+      EXPECT_TRUE(table.titObjList.empty() && !ready && !table.copyBtn->activeItself());
+      return "none";
+    }
+    EXPECT_EQ(MarkedInView(), Texts{Field(1).v->value()});
+    return table.itemDicList.at(table.chooseId).ValueOr("name");
+  };
+  Choose(*table.typeListObj, "food");
+  Click(*InView().at(1));
+  ClickAndWait(*table.deleteItembtn);
+  EXPECT_EQ(chosen(), "6") << "the next food, not the arms that follow the deleted row";
+  Click(*InView().at(2));
+  ClickAndWait(*table.deleteItembtn);
+  EXPECT_EQ(chosen(), "none") << "no food follows the last one";
+
+  Click(*InView().at(1));
+  Choose(*table.typeListObj, "arms");
+  EXPECT_EQ(chosen(), "none") << "the filter hides the chosen row";
+  Click(*InView().at(0));
+  Choose(*table.typeListObj, "all");
+  EXPECT_EQ(chosen(), "1") << "the filter still shows it";
+
+  Choose(*table.typeListObj, "food");
+  Click(*InView().at(0));
+  Type(*Field(2).v, "1");
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(chosen(), "none") << "the saved row is arms now";
+  EXPECT_EQ(LabelsInView(), (Texts{"6"}));
+
+  for (const char* kind : {"1", "2"}) {
+    Click(*table.addBtn);
+    Type(*Field(0).v, std::string("10") + kind);
+    Type(*Field(1).v, std::string("new ") + kind);
+    Type(*Field(2).v, kind);
+    ClickAndWait(*table.saveBtn);
+    EXPECT_EQ(chosen(), kind == std::string("2") ? "new 2" : "none")
+        << "a new row of kind " << kind;
+  }
+  EXPECT_EQ(LabelsInView(), (Texts{"6", "new 2"}));
+}
+
+TEST_F(LongTable, AFilterShowsTheRowsThatAreOnDiskNow) {
+  const SetXML& table = OpenLongTable(10);
+  WriteTable("Item", {R"(id="20" name="20" kind="2")", R"(id="21" name="21" kind="1")"});
+  Choose(*table.typeListObj, "food");
+  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取：" + Path("xml/Item.xml"));
+  EXPECT_EQ(LabelsInView(), Texts{"20"});
+  EXPECT_EQ(table.countTxt->text(), "1 / 2 行");
 }
 
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {
@@ -229,10 +284,70 @@ TEST_F(TableScreen, ADamagedOrMeanwhileChangedTableIsNeverWrittenOver) {
   EXPECT_TRUE(Contains(File("xml/Item.xml"), "a colleague's"));
 }
 
+TEST_F(TableScreen, AFileChangedByAnotherProgramIsReadAgainAtTheNextAction) {
+  const SetXML& table = OpenItems({R"(id="1" name="a<b")"});
+  const Texts mended = {R"(id="1" name="a")", R"(id="2" name="b")"};
+  WriteTable("Item", mended);
+  Click(*table.addBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取，这次操作没有执行：" + Path("xml/Item.xml")));
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"a", "b"}));
+  EXPECT_EQ(table.countTxt->text(), "2 行");
+  EXPECT_TRUE(table.titObjList.empty()) << "the click was meant for the damaged table";
+
+  WriteTable("Item", mended);  // Written again as it was.
+  Click(*table.itemObjList.at(1));
+  EXPECT_EQ(Notice(), "");
+  EXPECT_EQ(Field(1).v->value(), "b");
+
+  const Texts damaged = {R"(id="1" name="a")", R"(id="2" name="b" name="c")"};
+  WriteTable("Item", damaged);
+  Click(*table.itemObjList.at(0));
+  EXPECT_TRUE(Contains(Notice(), "修好之前不会被覆盖：" + Path("xml/Item.xml") + "：第 4 行"));
+  EXPECT_EQ(table.countTxt->text(), "无法读取");
+  EXPECT_TRUE(table.itemObjList.empty() && table.titObjList.empty());
+  Click(*table.addBtn);
+  EXPECT_NE(Notice(), "");
+  EXPECT_EQ(File("xml/Item.xml"), TableText(damaged));
+}
+
+TEST_F(TableScreen, ASaveNeverWritesOverAChangeItHasNotShown) {
+  const SetXML& table = OpenItems({R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.addBtn);
+  Type(*Field(0).v, "5");
+  Type(*Field(1).v, "mine");
+  const Texts theirs = {R"(id="1" name="a")", R"(id="3" name="theirs")"};
+  WriteTable("Item", theirs);
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(theirs));
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"a", "theirs"}));
+  EXPECT_EQ(Field(1).v->value(), "mine") << "what was typed is kept";
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"),
+            TableText({R"(id="1" name="a")", R"(id="3" name="theirs")", R"(id="5" name="mine")"}));
+
+  // The chosen row is still there, as it was: it stays chosen with what was typed in it.
+  Click(*table.itemObjList.at(0));
+  Type(*Field(1).v, "edited");
+  WriteTable("Item", {R"(id="1" name="a")"});
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"), TableText({R"(id="1" name="edited")"}));
+
+  // Another row stands where it was: nothing is chosen, and nothing is deleted.
+  WriteTable("Item", {R"(id="0" name="first")", R"(id="1" name="edited")"});
+  Click(*table.deleteItembtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(table.chooseId, SetXML::kNoRow);
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
+}
+
 TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {
   const std::pair<const char*, std::string> cases[] = {
       {"<xml>\nitem id=\"3\"/>\n</xml>\n", "行与行之间有多余的文字：item id=\"3\"/>"},
       {"<xml>\n<item id=\"3\">3</item>\n</xml>\n", "第 2 行：一行只能有属性，不能有文字或子元素"},
+      {"<xml>\n<!-- 旧的行 -->\n<item id=\"3\"/>\n</xml>\n", "第 2 行：注释在保存时会丢失"},
   };
   for (const auto& [text, reason] : cases) {
     WriteStore({kItem});

@@ -123,9 +123,24 @@ TEST(XMLTableFile, RowsFollowTheTemplateAndLinksTakeNoDefaults) {
 TEST(XMLTableFile, ContentThatASaveWouldDropIsDamage) {
   const std::pair<const char*, const char*> cases[] = {
       {"<xml>\nitem id=\"3\"/>\n</xml>", "t: 行与行之间有多余的文字：item id=\"3\"/>"},
-      {"<xml>\n<item><id>3</id></item></xml>", "t: 第 2 行"}};
+      {"<xml>\n<item><id>3</id></item></xml>", "t: 第 2 行"},
+      {"<xml>\n<item id=\"3\"/>\n<!-- 旧的行 -->\n</xml>", "t: 第 3 行：注释在保存时会丢失"},
+      {"<!-- c -->\n<xml/>", "t: 第 1 行：注释"},
+      {"<xml>\n<item id=\"3\"><!-- c --></item>\n</xml>", "t: 第 2 行：注释"},
+      {"<xml/>\n\n<!-- c -->", "t: 第 3 行：注释"},
+      {"<xml>\n<?tool keep?>\n</xml>", "t: 第 2 行：处理指令在保存时会丢失"},
+      {"<!DOCTYPE xml [<!ENTITY e \"v\">]>\n<xml><item id=\"&e;\"/></xml>",
+       "t: 第 1 行：文档类型声明在保存时会丢失"},
+      {"<xml>\n<item id=\"3\"><![CDATA[ ]]></item>\n</xml>", "t: 第 2 行：CDATA 段在保存时会丢失"},
+      {"\n<xml version=\"2\">\n<item id=\"3\"/>\n</xml>",
+       "t: 第 2 行：根元素的属性“version”在保存时会丢失"},
+  };
   for (const auto& [text, message] : cases)
-    EXPECT_TRUE(Contains(ErrorOf([&] { XMLTableFile::Parse(text, "t", {}); }), message));
+    EXPECT_TRUE(Contains(ErrorOf([&] { XMLTableFile::Parse(text, "t", {}); }), message)) << text;
+
+  // A table that links to this one writes none of it back.
+  const char* commented = "<xml>\n<!-- c -->\n<item id=\"3\"/>\n</xml>";
+  EXPECT_EQ(XMLTableFile::ParseLinks(commented, "t", kItem).size(), 1);
 }
 
 TEST(VOSourceFile, IsExactToTheByteAndCompiles) {

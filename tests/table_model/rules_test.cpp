@@ -84,5 +84,30 @@ TEST(OverwriteGuard, ReplacesOnlyWhatItHasReadOrWritten) {
   EXPECT_EQ(engine::ReadText(path), "3");
 }
 
+TEST(OverwriteGuard, KnowsWhenAnotherProgramHasChangedTheFile) {
+  const std::string path = test::TempPath("file");
+  const auto parse = [](std::string_view text) {
+    if (text.starts_with("<")) throw engine::Error("damaged");
+  };
+  OverwriteGuard guard;
+  EXPECT_FALSE(guard.Read(path, parse));
+  EXPECT_FALSE(guard.Changed(path));
+  const std::pair<const char*, bool> steps[] = {
+      {"made", true},      {"made", false},  {"<damaged", true},
+      {"<damaged", false}, {"mended", true}, {nullptr, true},  // removed
+  };
+  for (const auto& [content, changed] : steps) {
+    content ? engine::WriteText(path, content) : engine::RemovePath(path);
+    EXPECT_EQ(guard.Changed(path), changed) << (content ? content : "removed");
+    const bool damaged = content && *content == '<';
+    if (changed) {
+      EXPECT_EQ(ErrorOf([&] { guard.Read(path, parse); }).empty(), !damaged);
+    }
+    EXPECT_FALSE(guard.Changed(path)) << (content ? content : "removed");
+  }
+  guard.Write(path, "mine");
+  EXPECT_FALSE(guard.Changed(path));
+}
+
 }  // namespace
 }  // namespace tables

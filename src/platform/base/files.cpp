@@ -85,6 +85,19 @@ std::int64_t FileSize(const std::string& path) {
   return static_cast<std::int64_t>(size);
 }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat state {};
+  if (path.find('\0') != path.npos || ::stat(path.c_str(), &state) != 0) return {};
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+  };
+  return {.device = state.st_dev,
+          .inode = state.st_ino,
+          .size = state.st_size,
+          .modified = nanoseconds(state.st_mtim),
+          .changed = nanoseconds(state.st_ctim)};
+}
+
 void CreateFolder(const std::string& path) {
   std::error_code error;
   fs::create_directories(SystemPath(path), error);

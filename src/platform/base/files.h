@@ -34,6 +34,18 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::int64_t FileSize(const std::string& path);
 
+// What the file system says of a file without reading it. Writing, replacing or removing the file
+// gives it another stamp, unless it keeps its size and is written again within the resolution of
+// the file system's clock. A path that names nothing, or cannot be looked at, has the empty stamp.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modified = 0, changed = 0;  // In nanoseconds since 1970.
+
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path);
+
 // Creates the missing folders above it too.
 void CreateFolder(const std::string& path);
 // Removes a file, or a folder with all in it; what is not there is no error.

@@ -47,6 +47,19 @@ class TreeReader {
     XML_SetUserData(parser_.get(), this);
     XML_SetElementHandler(parser_.get(), OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser_.get(), OnText);
+    XML_SetCommentHandler(parser_.get(), [](void* user, const char*) {
+      static_cast<TreeReader*>(user)->Unkept(XmlMarkup::Kind::Comment);
+    });
+    XML_SetProcessingInstructionHandler(parser_.get(), [](void* user, const char*, const char*) {
+      static_cast<TreeReader*>(user)->Unkept(XmlMarkup::Kind::Instruction);
+    });
+    XML_SetStartDoctypeDeclHandler(
+        parser_.get(), [](void* user, const char*, const char*, const char*, int) {
+          static_cast<TreeReader*>(user)->Unkept(XmlMarkup::Kind::DocumentType);
+        });
+    XML_SetStartCdataSectionHandler(parser_.get(), [](void* user) {
+      static_cast<TreeReader*>(user)->Unkept(XmlMarkup::Kind::CData);
+    });
   }
 
   bool Read(std::string_view document) {
@@ -61,6 +74,7 @@ class TreeReader {
   }
 
   XmlElement& root() { return open_.front().children.front(); }
+  std::vector<XmlMarkup>& unkept() { return unkept_; }
 
   SyntaxError Failure(std::string_view source) const {
     const XML_Error code = XML_GetErrorCode(parser_.get());
@@ -96,8 +110,13 @@ class TreeReader {
     static_cast<TreeReader*>(user)->open_.back().text.append(text, length);
   }
 
+  void Unkept(XmlMarkup::Kind kind) {
+    unkept_.push_back({kind, XML_GetCurrentLineNumber(parser_.get())});
+  }
+
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
   std::vector<XmlElement> open_{1};  // The document itself, then the elements not yet ended.
+  std::vector<XmlMarkup> unkept_;
 };
 
 // The editions of XML differ on names, so the reader that has to take the result is the judge.
@@ -137,10 +156,14 @@ const std::string* XmlElement::FindAttribute(std::string_view attributeName) con
   return found == attributes.end() ? nullptr : &found->value;
 }
 
-XmlElement ParseXml(std::string_view document, std::string_view source) {
+XmlDocument ParseXmlDocument(std::string_view document, std::string_view source) {
   TreeReader reader;
   if (!reader.Read(document)) throw reader.Failure(source);
-  return std::move(reader.root());
+  return {std::move(reader.root()), std::move(reader.unkept())};
+}
+
+XmlElement ParseXml(std::string_view document, std::string_view source) {
+  return std::move(ParseXmlDocument(document, source).root);
 }
 
 bool IsXmlName(std::string_view name) { return ReadsBack(name, ""); }

@@ -12,7 +12,8 @@ struct XmlAttribute {
   std::string value;
 };
 
-// Comments and processing instructions are not kept.
+// Comments, processing instructions, a document type declaration and the bounds of CDATA sections
+// are not kept in the tree; XmlDocument lists where they were.
 struct XmlElement {
   std::string name;
   std::vector<XmlAttribute> attributes;
@@ -24,8 +25,22 @@ struct XmlElement {
   const std::string* FindAttribute(std::string_view attributeName) const;
 };
 
-// Returns the root element. The document is UTF-8 unless a byte-order mark says otherwise.
-// External entities are never fetched. An error names `source`, the line and the column.
+// Markup that a reader sees and the tree leaves out. The XML declaration is not such markup.
+struct XmlMarkup {
+  enum class Kind { Comment, Instruction, DocumentType, CData };
+  Kind kind;
+  size_t line = 0;  // Where it starts, counted from 1.
+};
+
+struct XmlDocument {
+  XmlElement root;
+  std::vector<XmlMarkup> unkept;  // In document order.
+};
+
+// The document is UTF-8 unless a byte-order mark says otherwise. External entities are never
+// fetched. An error names `source`, the line and the column.
+XmlDocument ParseXmlDocument(std::string_view document, std::string_view source);
+// Its root element alone.
 XmlElement ParseXml(std::string_view document, std::string_view source);
 
 // Whether `name` can name an element or an attribute.

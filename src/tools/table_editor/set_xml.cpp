@@ -83,8 +83,15 @@ void SetXML::OnStart() {
 
   OfferCategories(*typeListObj, xmlTempVO.typeDic);
   OfferCategories(*childTypeListObj, {});
-  typeListObj->onChange.Connect(*this, [this] { YourFunction(); });
-  childTypeListObj->onChange.Connect(*this, [this] { childYourFunction(); });
+  // A filter shows the rows as they are on disk, and applies to them all the same.
+  typeListObj->onChange.Connect(*this, [this] {
+    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
+    YourFunction();
+  });
+  childTypeListObj->onChange.Connect(*this, [this] {
+    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
+    childYourFunction();
+  });
 
   setType();
   init();  // Last, so that the notice is about this table if a linked one is damaged too.
@@ -96,20 +103,43 @@ void SetXML::OnUpdate() {
 }
 
 void SetXML::init() {
+  Attempt([this] { ReadRows(); });
+}
+
+bool SetXML::ReadRows() {
   std::vector<Row> rows;
-  const bool read = Attempt([&] {
+  std::exception_ptr failure;
+  try {
     const std::string path = tablePath();
     fileTxt->SetText(path);
     file_.Read(path, [&](std::string_view text) {
       rows = XMLTableFile::Parse(text, path, xmlTempVO.titleList);
     });
-  });
-  if (rows != itemDicList) {  // Not what was saved, so the chosen index may name another row.
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  const bool changed = rows != itemDicList;
+  if (changed) {  // Not what was saved, so the chosen index may name another row.
+    const bool sameChosenRow =
+        ShowsChosenRow() && chooseId < std::ssize(rows) && rows[chooseId] == itemDicList[chooseId];
     itemDicList = std::move(rows);
-    btnObjHandler(kNoRow);
+    if (isNew)
+      chooseId = kNoRow;  // The row being added keeps what has been typed.
+    else if (!sameChosenRow)
+      btnObjHandler(kNoRow);
   }
   showList();
-  if (!read) countTxt->SetText("无法读取");
+  if (failure) {
+    countTxt->SetText("无法读取");
+    std::rethrow_exception(failure);
+  }
+  return changed;
+}
+
+void SetXML::ReadAgainIfChanged(Then then) {
+  if (file_.Changed(tablePath()) && ReadRows())
+    throw engine::Error("文件已在别处被修改，已重新读取{}：{}",
+                        then == Then::Stop ? "，这次操作没有执行" : "", tablePath());
 }
 
 void SetXML::reInit() {
@@ -132,14 +162,20 @@ void SetXML::showList() {
   ListButtonsInView();  // Buttons below the last row have gone.
   countTxt->SetText(typeKey ? fmt::format("{} / {} 行", shownRows_.size(), itemDicList.size())
                             : fmt::format("{} 行", itemDicList.size()));
-  ShowChoice();
+  if (ShowsChosenRow() && !PassesFilters(itemDicList.at(chooseId)))
+    btnObjHandler(kNoRow);  // A row out of sight must not be the one that a delete removes.
+  else
+    ShowChoice();
 }
 
 void SetXML::creatItemObj(BtnClass& btn, int id) {
   btn.label->SetText(itemDicList.at(id).ValueOr(showKey));
   btn.id = id;
   MarkChoice(btn);
-  Bind(btn.object(), [this, button = Handle<BtnClass>(&btn)] { btnObjHandler(button->id); });
+  Bind(btn.object(), [this, button = Handle<BtnClass>(&btn)] {
+    ReadAgainIfChanged();
+    btnObjHandler(button->id);
+  });
 }
 
 void SetXML::ListButtonsInView() {
@@ -191,6 +227,7 @@ void SetXML::ShowChoice() {
 }
 
 void SetXML::addBtnHandler() {
+  ReadAgainIfChanged();
   file_.CheckWritable(tablePath());
   isNew = true;
   showTitObjList();
@@ -200,6 +237,7 @@ void SetXML::addBtnHandler() {
 
 void SetXML::copyBtnHandler() {
   if (isNew) return;
+  ReadAgainIfChanged();
   isNew = true;
   ScrollToStart(*msgTable);
   saveBtn->SetActive(true);
@@ -208,6 +246,7 @@ void SetXML::copyBtnHandler() {
 
 void SetXML::saveBtnHandler() {
   if (!isNew && chooseId == kNoRow) return;
+  ReadAgainIfChanged();
   Row row = ReadFieldRows();
   CheckRow(row, keyTitName);
 
@@ -220,15 +259,20 @@ void SetXML::saveBtnHandler() {
   chooseId = static_cast<int>(index);
   isNew = false;
   saveBtn->SetActive(false);  // Until a field is edited again.
+  if (!PassesFilters(itemDicList.at(index))) btnObjHandler(kNoRow);  // It has left the list.
 }
 
 void SetXML::deleteItembtnHandler() {
   if (isNew || chooseId == kNoRow) return;
+  ReadAgainIfChanged();
   std::vector<Row> rows = itemDicList;
   rows.erase(rows.begin() + chooseId);
   Commit(std::move(rows));
-  // The number now names the next row. A save must not give it the values of the deleted one.
-  btnObjHandler(chooseId);
+  // The number now names the next row; the next one that the list shows is chosen. A save must not
+  // give it the values of the deleted one.
+  const auto next = std::find_if(itemDicList.begin() + chooseId, itemDicList.end(),
+                                 [this](const Row& row) { return PassesFilters(row); });
+  btnObjHandler(next == itemDicList.end() ? kNoRow : static_cast<int>(next - itemDicList.begin()));
 }
 
 void SetXML::Commit(std::vector<Row> rows) {

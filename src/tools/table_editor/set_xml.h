@@ -56,6 +56,15 @@ class SetXML : public AccessCodeScreen {
   std::string tablePath() const;
   void init();
   void reInit();
+  // Reads the file; when it cannot be read there are no rows, and this throws once the list shows
+  // that. Returns whether the rows are others than before.
+  bool ReadRows();
+  // Before an action on the rows: another program may have changed, mended or damaged the file
+  // since the screen last read or wrote it. Then it is read again, and if that changes the rows,
+  // this throws to tell the user. An action aimed at rows that are no longer on the screen stops
+  // there; a filter goes on, since it applies to any rows.
+  enum class Then { Stop, GoOn };
+  void ReadAgainIfChanged(Then then = Then::Stop);
 
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;

@@ -11,13 +11,13 @@ constexpr const char* kDamaged = "文件读取失败，修好之前不会被覆�
 
 bool OverwriteGuard::Read(const std::string& path,
                           const std::function<void(std::string_view)>& parse) {
-  known_.reset();
+  seen_.reset();
   damage_ = nullptr;
+  stamp_ = engine::StampOf(path);  // Before the reading, so that a change during it shows later.
   if (!engine::FileExists(path)) return false;
   try {
-    std::string text = engine::ReadText(path);
-    parse(text);
-    known_ = std::move(text);
+    seen_ = engine::ReadText(path);
+    parse(*seen_);
   } catch (Error& error) {
     // Kept whole, so that the screen can say what is wrong in its own words.
     error.AddPlace(kDamaged);
@@ -30,10 +30,23 @@ bool OverwriteGuard::Read(const std::string& path,
   return true;
 }
 
+bool OverwriteGuard::Changed(const std::string& path) {
+  const engine::FileStamp stamp = engine::StampOf(path);
+  if (stamp == stamp_) return false;
+  if (!engine::FileExists(path)) return seen_.has_value() || damage_ != nullptr;
+  try {
+    if (engine::ReadText(path) != seen_) return true;
+  } catch (const std::exception&) {
+    return true;  // Reading it again will say why it cannot be read.
+  }
+  stamp_ = stamp;  // Only touched, or written again as it was.
+  return false;
+}
+
 void OverwriteGuard::CheckWritable(const std::string& path) const {
   if (!engine::FileExists(path)) return;
   if (damage_) std::rethrow_exception(damage_);
-  if (known_ != engine::ReadText(path))
+  if (seen_ != engine::ReadText(path))
     throw Error("文件已在别处被修改，没有覆盖它；请返回后重新打开：{}", path);
 }
 
@@ -41,8 +54,9 @@ void OverwriteGuard::Write(const std::string& path, std::string text) {
   CheckWritable(path);
   engine::CreateFolder(engine::FolderOf(path));
   engine::WriteText(path, text);
-  known_ = std::move(text);
+  seen_ = std::move(text);
   damage_ = nullptr;
+  stamp_ = engine::StampOf(path);
 }
 
 }  // namespace tables

@@ -10,12 +10,18 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/files.h"
+
 namespace tables {
 
 class OverwriteGuard {
  public:
   // Gives the file's bytes to `parse`, which throws when they are damaged. False without a file.
   bool Read(const std::string& path, const std::function<void(std::string_view)>& parse);
+
+  // Whether another program has made, changed, mended, damaged or removed the file since it was
+  // last read or written here. Reads it only when its stamp has changed.
+  bool Changed(const std::string& path);
 
   // Throws unless the file is absent or still holds what was last read or written.
   void CheckWritable(const std::string& path) const;
@@ -24,8 +30,9 @@ class OverwriteGuard {
   void Write(const std::string& path, std::string text);
 
  private:
-  std::optional<std::string> known_;
-  std::exception_ptr damage_;  // Why the last reading failed.
+  std::optional<std::string> seen_;  // What was last read or written; nothing without a file.
+  std::exception_ptr damage_;        // Why the last reading failed.
+  engine::FileStamp stamp_;          // Taken before that reading, or after that writing.
 };
 
 // Gives `data` a new value and calls `save`. If that throws, `data` is put back, so that what is

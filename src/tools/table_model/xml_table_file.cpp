@@ -9,6 +9,7 @@ namespace tables::XMLTableFile {
 namespace {
 
 using engine::XmlElement;
+using engine::XmlMarkup;
 
 bool HasText(const XmlElement& element) {
   return element.text.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -21,10 +22,25 @@ bool HasText(const XmlElement& element) {
   throw error;
 }
 
+std::string_view NameOf(XmlMarkup::Kind kind) {
+  switch (kind) {
+    case XmlMarkup::Kind::Comment:
+      return "注释";
+    case XmlMarkup::Kind::Instruction:
+      return "处理指令";
+    case XmlMarkup::Kind::DocumentType:
+      return "文档类型声明";
+    case XmlMarkup::Kind::CData:
+      return "CDATA 段";
+  }
+  return "标记";
+}
+
 // Content that is no attribute of a row would vanish at the next save, so it counts as damage. A
 // row that has lost its "<" is such text, and still well-formed XML.
-std::vector<XmlElement> ParseItems(std::string_view text, std::string_view source) {
-  XmlElement root = engine::ParseXml(text, source);
+engine::XmlDocument ParseItems(std::string_view text, std::string_view source) {
+  engine::XmlDocument document = engine::ParseXmlDocument(text, source);
+  const XmlElement& root = document.root;
   if (HasText(root)) {
     const size_t start = root.text.find_first_not_of(" \t\r\n");
     ThrowDamage(source, fmt::format("行与行之间有多余的文字：{:.60}",
@@ -33,7 +49,7 @@ std::vector<XmlElement> ParseItems(std::string_view text, std::string_view sourc
   for (const XmlElement& item : root.children)
     if (HasText(item) || !item.children.empty())
       ThrowDamage(source, fmt::format("第 {} 行：一行只能有属性，不能有文字或子元素", item.line));
-  return std::move(root.children);
+  return document;
 }
 
 std::string AttributeOr(const XmlElement& item, std::string_view name,
@@ -61,8 +77,18 @@ std::string ToText(std::span<const Row> rows) {
 
 std::vector<Row> Parse(std::string_view text, std::string_view source,
                        std::span<const TitleVO> fields) {
+  const engine::XmlDocument document = ParseItems(text, source);
+  // Markup that the rows leave out would vanish too, and so would the root's attributes. A table
+  // that links to this one saves none of it, so there it does no harm.
+  if (!document.unkept.empty()) {
+    const XmlMarkup& first = document.unkept.front();
+    ThrowDamage(source, fmt::format("第 {} 行：{}在保存时会丢失", first.line, NameOf(first.kind)));
+  }
+  if (!document.root.attributes.empty())
+    ThrowDamage(source, fmt::format("第 {} 行：根元素的属性“{}”在保存时会丢失", document.root.line,
+                                    document.root.attributes.front().name));
   std::vector<Row> rows;
-  for (const XmlElement& item : ParseItems(text, source)) {
+  for (const XmlElement& item : document.root.children) {
     Row& row = rows.emplace_back();
     for (const TitleVO& field : fields)
       row[field.titName] = AttributeOr(item, field.titName, field.mrValue);
@@ -77,7 +103,7 @@ std::vector<GLListVO> ParseLinks(std::string_view text, std::string_view source,
   const bool hasCategories =
       std::ranges::count(linked.titleList, linked.typeName, &TitleVO::titName) > 0;
   std::vector<GLListVO> links;
-  for (const XmlElement& item : ParseItems(text, source))
+  for (const XmlElement& item : ParseItems(text, source).root.children)
     links.push_back({.key = AttributeOr(item, keyField, ""),
                      .showName = AttributeOr(item, displayField, ""),
                      .typeName = hasCategories ? AttributeOr(item, linked.typeName, "") : ""});

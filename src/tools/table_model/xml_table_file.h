@@ -13,7 +13,8 @@ namespace tables::XMLTableFile {
 std::string ToText(std::span<const Row> rows);
 
 // Each row holds exactly the given fields: a missing attribute takes the field's default, and an
-// attribute that no field names is dropped. An error names `source` and the place.
+// attribute that no field names is dropped. Anything else that the next save would not write back
+// (text, comments, a document type) is damage. An error names `source` and the place.
 std::vector<Row> Parse(std::string_view text, std::string_view source,
                        std::span<const TitleVO> fields);
 
