@@ -154,5 +154,6 @@ SCRIPT_BINDINGS(MapRecords) {
       .Field("GridHeight", &MapData::GridHeight)
       .Field("MapWidth", &MapData::MapWidth)
       .Field("MapHeight", &MapData::MapHeight)
-      .Method("TakeCells", TakeCells);
+      .Method("TakeCells", TakeCells)
+      .Behind("GridDataDictionary");
 }
