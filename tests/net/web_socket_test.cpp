@@ -204,6 +204,13 @@ TEST(WebSocketTest, AReplyThatTakesUpWhatWasNotAskedForIsRefused) {
       EXPECT_EQ(socket.state(), WebSocketState::Open);
     }
   }
+
+  // Of two request headers with one name, only the second is sent.
+  WireServer server(/*answersRightly=*/true, "Sec-WebSocket-Protocol: chat\r\n");
+  WebSocket socket;
+  socket.SetRequestHeader("Sec-WebSocket-Protocol", "chat");
+  socket.SetRequestHeader("sec-websocket-protocol", "superchat");
+  EXPECT_TRUE(test::Contains(Connect(socket, server.url()), "\"chat\""));
 }
 
 TEST(WebSocketTest, EveryFrameHasAFreshMaskAndArrivesIntact) {

@@ -287,11 +287,14 @@ std::string ExtensionName(std::string_view element) {
   return std::string(Trimmed(element.substr(0, element.find(';'))));
 }
 
-// What the request offers: the values of every header of this name.
+// What the request offers. Of headers with one name, the last is the one that is sent.
 std::vector<std::string> Offered(const WebSocketWire::Options& options, std::string_view name) {
   std::vector<std::string> elements;
-  for (const auto& [header, value] : options.headers)
-    if (beast::iequals(header, name)) AddElements(value, elements);
+  for (const auto& [header, value] : options.headers) {
+    if (!beast::iequals(header, name)) continue;
+    elements.clear();
+    AddElements(value, elements);
+  }
   return elements;
 }
 
