@@ -124,8 +124,8 @@ class ClassBuilder : MemberAdder {
     return *this;
   }
 
-  // The line before serves `member` of the class's hand-written C# (src/bindings/managed) and
-  // nothing else: it is internal to the host's library, and its errors name that member.
+  // The line before serves `member` of the class's hand-written C# half and nothing else: it is
+  // internal to the host's library, and its errors name that member.
   ClassBuilder& Behind(const char* member) {
     MarkBehind(member);
     return *this;
