@@ -58,6 +58,9 @@ class GameSeeker {
       const RoadNode* address = node.get();
       if (byCell_->TryAdd(cell, std::move(node))) inOrder.push_back(address);
     }
+    // PutPath trusts a node whose address matches one in the row. Each instance in the row keeps
+    // its node alive, and so does byCell_, until both are built again here, so no other node can
+    // stand at one of those addresses.
     instances_ = script::InstanceRow<RoadNode>(inOrder);
     return seeker_;
   }
@@ -154,5 +157,6 @@ SCRIPT_BINDINGS(MapRecords) {
       .Field("GridHeight", &MapData::GridHeight)
       .Field("MapWidth", &MapData::MapWidth)
       .Field("MapHeight", &MapData::MapHeight)
-      .Method("TakeCells", TakeCells);
+      .Method("TakeCells", TakeCells)
+      .Behind("GridDataDictionary");
 }

@@ -165,6 +165,8 @@ class Main : public engine::SceneComponent, private HostView {
 
  private:
   enum class CopyStage { NotBegun, Running, Done };
+  // From the mobile-data prompt until the restart, the patch list in use must not be replaced.
+  enum class PatchStage { None, AskingForMobileData, ScreenUp, ScreenBroken };
 
   engine::Vec2 playerPosition() const override { return PlayerPos; }
   engine::Vec2 uiRootScale() const override { return GetUIRootScale(); }
@@ -175,6 +177,8 @@ class Main : public engine::SceneComponent, private HostView {
   void StartCopy();
   void RepairResources();
   bool GivesWayToResourceWork() const;
+  const char* ResourceWorkUnderWay() const;
+  bool CopyAwaitsRetry() const;
   void ShowRefusal(const std::string& reason);
   engine::FrameTask ShowPatchListFailure(std::string error);
   void EnterDownload();
@@ -189,8 +193,7 @@ class Main : public engine::SceneComponent, private HostView {
   void SetTamoData(const std::string& userData);
 
   CopyStage copyStage_ = CopyStage::NotBegun;
-  // From the mobile-data prompt until the restart, the patch list in use must not be replaced.
-  bool patching_ = false;
+  PatchStage patchStage_ = PatchStage::None;
 };
 
 // A marker that screen templates may carry.

@@ -47,7 +47,8 @@ PrepareVo ParsePrepareReply(std::string_view text) {
 
 void Main::PrepareGameJudge(const std::string&) {
   if (copyStage_ == CopyStage::Running) {
-    Log("资源复制进行中，忽略这次 PrepareGameJudge");
+    Log(CopyAwaitsRetry() ? "资源复制未完成，正等玩家重试，忽略这次 PrepareGameJudge"
+                          : "资源复制进行中，忽略这次 PrepareGameJudge");
     return;
   }
   Log("进入游戏流程1");
@@ -121,12 +122,38 @@ FrameTask Main::LoadHotFixAssembly() {
 // over a patch. Nothing is lost by giving way: a patch check follows both the copy and the restart.
 // The log says so, since the player sees nothing of it.
 bool Main::GivesWayToResourceWork() const {
-  if (patching_) {
-    Log("补丁下载进行中，这次补丁检查到此为止，下载完成后会再检查");
-  } else if (copyStage_ != CopyStage::Done) {
-    Log("资源复制尚未完成，这次补丁检查到此为止，复制后会再检查");
+  const char* line = ResourceWorkUnderWay();
+  if (line) Log(line);
+  return line != nullptr;
+}
+
+// The resource work under way, as the log tells it; null when there is none.
+const char* Main::ResourceWorkUnderWay() const {
+  switch (patchStage_) {
+    case PatchStage::AskingForMobileData:
+      return "正等玩家决定是否用移动数据下载补丁，尚未下载，这次补丁检查到此为止";
+    case PatchStage::ScreenUp:
+      return "补丁已交给更新界面（下载、解压、重启），这次补丁检查到此为止，更新结束后会再检查";
+    case PatchStage::ScreenBroken:
+      return "更新界面无法加载，正等玩家决定是否重启修复，这次补丁检查到此为止";
+    case PatchStage::None:
+      break;
   }
-  return patching_ || copyStage_ != CopyStage::Done;
+  switch (copyStage_) {
+    case CopyStage::NotBegun:
+      return "资源复制尚未开始，这次补丁检查到此为止，复制后会再检查";
+    case CopyStage::Running:
+      return CopyAwaitsRetry()
+                 ? "资源复制未完成，正等玩家重试，这次补丁检查到此为止，复制成功后会再检查"
+                 : "资源复制进行中，这次补丁检查到此为止，复制后会再检查";
+    case CopyStage::Done:
+      break;
+  }
+  return nullptr;
+}
+
+bool Main::CopyAwaitsRetry() const {
+  return FirstLoadGo && FirstLoadGo->RequireComponent<FirstLoading>().OffersRetry();
 }
 
 FrameTask Main::HotJudge() {
@@ -170,22 +197,24 @@ void Main::ShowRefusal(const std::string& reason) {
 }
 
 void Main::EnterDownload() {
-  patching_ = true;
   if (Application::reachability == Reachability::LocalArea) return CreatHotUI();
 
   LogError("当前非WiFi");
   const HotLoadManager& state = HotLoadManager::Instance();
   const std::uint64_t missing = DownloadPlan(state.urlPatchFile.data, state.TempPath).missingBytes;
   if (missing == 0) return CreatHotUI();
+  patchStage_ = PatchStage::AskingForMobileData;
   ConfirmOrQuit(fmt::format("当前处于非WIFI网络中，将要下载的资源大小为{:.2f}MB，是否下载更新?",
                             Megabytes(missing)),
                 [this] { CreatHotUI(); });
 }
 
 void Main::CreatHotUI() {
+  patchStage_ = PatchStage::ScreenUp;
   try {
     CreateScreen("mainProject/HotLoadUI").RequireComponent<HotLoad>().LoadStart();
   } catch (const Error& error) {
+    patchStage_ = PatchStage::ScreenBroken;
     // An interrupted patch can leave this screen half old and half new, and only this screen could
     // finish the patch. The next start goes back to the packed one.
     LogError("更新界面加载失败：{}", error.what());
@@ -195,7 +224,7 @@ void Main::CreatHotUI() {
 }
 
 void Main::CheckPatchesAgain() {
-  patching_ = false;
+  patchStage_ = PatchStage::None;
   HotLoadManager::Instance().CurIdex = 0;
   StartTask(HotJudge());
 }

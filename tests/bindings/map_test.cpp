@@ -1,5 +1,7 @@
 #include "tests/support/scripting/script_test.h"
 
+#include "tests/support/csharp/compile_csharp.h"
+
 namespace {
 
 using MapBindings = test::ScriptTest;
@@ -94,6 +96,26 @@ TEST_F(MapBindings, AMapsCellsAreOneDictionaryInTheOrderOfItsFile) {
       })");
   Call("Run");
   EXPECT_EQ(notes(), "10_0,2_0,-1_5,1_0 True 2_0,-1_5,1_0,7_7 5_3___2_0 True");
+}
+
+TEST_F(MapBindings, GameCodeCannotTakeTheCellsAndAReadOffTheMainThreadNamesTheProperty) {
+  EXPECT_TRUE(test::Contains(
+      test::ErrorOf([] {
+        test::CompileCSharp("class G { int N(Map.MapData m) { return m.TakeCells().Count; } }");
+      }),
+      "inaccessible due to its protection level"));
+  Load(R"(
+      static void Run() {
+        var cells = Enumerable.Range(0, 300).Select(x => "\"____" + x + "_0\"");
+        var map = Map.MapData.AnalysisMapData("{\"GridDataList\":[" + string.Join(",", cells) + "]}");
+        var worker = new Thread(() => Note(Try(() => Note(map.GridDataDictionary.Count))));
+        worker.Start();
+        worker.Join();
+        Note(map.GridDataDictionary.Count);
+      })");
+  Call("Run");
+  EXPECT_EQ(notes(),
+            "HostException: MapData.GridDataDictionary can only be used on the main thread 300");
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ struct WireFrame {
 // Answers one upgrade and takes the client's frames apart by hand, to see what is on the wire.
 class WireServer {
  public:
-  // A server that does not answer rightly answers to another key than the client's.
-  explicit WireServer(bool answersRightly = true)
-      : answersRightly_(answersRightly), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // A server that does not answer rightly answers to another key than the client's. `moreHeaders`
+  // go into its reply, each with its line break.
+  explicit WireServer(bool answersRightly = true, std::string moreHeaders = {})
+      : answersRightly_(answersRightly),
+        moreHeaders_(std::move(moreHeaders)),
+        listener_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -66,8 +69,8 @@ class WireServer {
     const std::string key = request.substr(keyAt, request.find("\r\n", keyAt) - keyAt);
     Write(fmt::format(
         "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Accept: {}\r\n\r\n",
-        AcceptFor(answersRightly_ ? key : "A" + key.substr(1))));
+        "Sec-WebSocket-Accept: {}\r\n{}\r\n",
+        AcceptFor(answersRightly_ ? key : "A" + key.substr(1)), moreHeaders_));
 
     for (std::string head; ReadInto(head, 2); head.clear()) {
       std::size_t length = static_cast<std::uint8_t>(head[1]) & 0x7F;
@@ -113,6 +116,7 @@ class WireServer {
   }
 
   bool answersRightly_;
+  std::string moreHeaders_;
   int listener_;
   int connection_ = -1;
   std::uint16_t port_ = 0;
@@ -121,9 +125,18 @@ class WireServer {
   std::vector<WireFrame> frames_;
 };
 
-void Connect(WebSocket& socket, std::string url) {
-  const auto connect = [&]() -> FrameTask { co_await socket.Connect(std::move(url)); };
+// Empty when the socket comes up.
+std::string Connect(WebSocket& socket, std::string url) {
+  std::string error;
+  const auto connect = [&]() -> FrameTask {
+    try {
+      co_await socket.Connect(std::move(url));
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    }
+  };
   test::Finish(connect());
+  return error;
 }
 
 // Keys and masks must not be guessed from earlier ones: a repeat is already a fault.
@@ -143,8 +156,61 @@ TEST(WebSocketTest, EveryConnectionHasAFreshKey) {
 TEST(WebSocketTest, AnAnswerToAnotherKeyIsRefused) {
   WireServer server(/*answersRightly=*/false);
   WebSocket socket;
-  Connect(socket, server.url());
+  EXPECT_TRUE(test::Contains(Connect(socket, server.url()), "Sec-WebSocket-Accept"));
   EXPECT_EQ(socket.state(), WebSocketState::Aborted);
+}
+
+// The client speaks no extension of its own, and no subprotocol unless it names some.
+TEST(WebSocketTest, AReplyThatTakesUpWhatWasNotAskedForIsRefused) {
+  struct Case {
+    const char* protocols;  // asked for, in the request's headers of these names
+    const char* extensions;
+    const char* reply;
+    const char* refusal;  // a part of the error, or "" for a socket that comes up
+  } cases[] = {
+      {"", "", "Sec-WebSocket-Extensions: permessage-deflate\r\n", "\"permessage-deflate\""},
+      {"", "", "sec-websocket-extensions: x-webkit-deflate-frame; no_context_takeover\r\n",
+       "Extensions field names \"x-webkit-deflate-frame\""},
+      {"", "", "Sec-WebSocket-Extensions: , ,permessage-deflate\r\n", "Extensions"},
+      {"", "", "Sec-WebSocket-Extensions:\r\nSec-WebSocket-Extensions: permessage-deflate\r\n",
+       "Extensions"},
+      {"", "", "Sec-WebSocket-Extensions:  \r\n", ""},
+      {"", "", "Sec-WebSocket-Protocol: chat\r\n", "Protocol field names \"chat\""},
+      {"", "", "SEC-WEBSOCKET-PROTOCOL: chat\r\n", "\"chat\""},
+      {"", "", "Sec-WebSocket-Protocol:\r\n", ""},
+      {"chat, superchat", "", "Sec-WebSocket-Protocol: superchat\r\n", ""},
+      {"chat, superchat", "", "", ""},
+      {"chat, superchat", "", "Sec-WebSocket-Protocol: Chat\r\n", "\"Chat\""},
+      {"chat, superchat", "", "Sec-WebSocket-Protocol: chat, superchat\r\n", "more than one"},
+      {"chat", "", "Sec-WebSocket-Protocol: chat\r\nSec-WebSocket-Protocol: chat\r\n",
+       "more than one"},
+      {"chat", "", "Sec-WebSocket-Extensions: permessage-deflate\r\n", "\"permessage-deflate\""},
+      {"", "x-tick; every=2, x-tock", "Sec-WebSocket-Extensions: x-tock, x-tick; every=3\r\n", ""},
+      {"", "x-tick", "Sec-WebSocket-Extensions: x-tick, x-tock\r\n", "\"x-tock\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << each.protocols << " | " << each.extensions << " | " << each.reply);
+    WireServer server(/*answersRightly=*/true, each.reply);
+    WebSocket socket;
+    if (*each.protocols) socket.SetRequestHeader("Sec-WebSocket-Protocol", each.protocols);
+    if (*each.extensions) socket.SetRequestHeader("Sec-WebSocket-Extensions", each.extensions);
+    const std::string error = Connect(socket, server.url());
+    if (*each.refusal) {
+      EXPECT_TRUE(test::Contains(error, each.refusal));
+      EXPECT_EQ(socket.state(), WebSocketState::Aborted);
+    } else {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(socket.state(), WebSocketState::Open);
+    }
+  }
+
+  // Of two request headers with one name, only the second is sent.
+  WireServer server(/*answersRightly=*/true, "Sec-WebSocket-Protocol: chat\r\n");
+  WebSocket socket;
+  socket.SetRequestHeader("Sec-WebSocket-Protocol", "chat");
+  socket.SetRequestHeader("sec-websocket-protocol", "superchat");
+  EXPECT_TRUE(test::Contains(Connect(socket, server.url()), "\"chat\""));
 }
 
 TEST(WebSocketTest, EveryFrameHasAFreshMaskAndArrivesIntact) {

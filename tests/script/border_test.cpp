@@ -240,6 +240,54 @@ TEST(Crossing, ObjectsKeepTheirIdentityAndLiveWhileTheOtherSideHoldsThem) {
   EXPECT_LT(domain.Invoke("Game", "LivePayloads").As<int>(), 20);
 }
 
+// A row hands back the instance that it holds at a matching address. That is the object's own
+// instance only while no other object can come to stand at that address: the row must keep each of
+// its objects alive.
+TEST(Crossing, AnInstanceRowKeepsItsObjectsAliveAndHandsBackTheirOwnInstances) {
+  ScriptDomain& domain = Load(R"(
+      static List<Box> boxes = new List<Box>();
+      static List<Box> Make() {
+        for (int i = 0; i < 1000; ++i) boxes.Add(new Box { label = "box " + i });
+        return boxes;
+      }
+      static void Drop() { boxes.Clear(); }
+      static string Labels(object row) {
+        var found = (Box[])row;
+        return string.Join(" ", found.Length, found.Distinct().Count(), found[0].label, found[499].label);
+      })");
+  std::vector<std::weak_ptr<Box>> inRow, outside;
+  std::vector<const Box*> addresses;
+  for (const auto& box : domain.Invoke("Game", "Make").As<std::vector<std::shared_ptr<Box>>>()) {
+    (inRow.size() == outside.size() ? inRow : outside).push_back(box);
+    if (inRow.size() > outside.size()) addresses.push_back(box.get());
+  }
+  std::optional<script::InstanceRow<Box>> row;
+  {
+    const script::DomainScope scope(domain);
+    row.emplace(addresses);
+  }
+  domain.Invoke("Game", "Drop");
+  for (int round = 0; round < 2; ++round) {
+    domain.Invoke("Game", "Collect");
+    test::RunFrames();
+  }
+  const auto alive = [](const std::vector<std::weak_ptr<Box>>& boxes) {
+    return std::ranges::count_if(boxes, [](const auto& box) { return !box.expired(); });
+  };
+  ASSERT_EQ(alive(inRow), 500);
+  // What looks like a reference on a stack can keep a few more.
+  EXPECT_LT(alive(outside), 20);
+
+  std::vector<std::shared_ptr<Box>> path;
+  for (const auto& box : inRow) path.push_back(box.lock());
+  ScriptObject found;
+  {
+    const script::DomainScope scope(domain);
+    found = ScriptObject(row->Put(path, [](std::size_t index) { return index; }));
+  }
+  EXPECT_EQ(Text(domain, "Labels", found), "500 500 box 0 box 998");
+}
+
 TEST(Callbacks, CrossOnlyWithARegisteredShape) {
   ScriptDomain& domain = Load(R"(
       class Own {}

@@ -301,7 +301,7 @@ TEST_F(Download, AsksBeforeUsingMobileDataAndKeepsItsListMeanwhile) {
   JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
   AwaitLog("进入游戏流程4", 3);
   EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
-  EXPECT_EQ(test::CountLogged("补丁下载进行中，这次补丁检查到此为止"), 2);
+  EXPECT_EQ(test::CountLogged("正等玩家决定是否用移动数据下载补丁，尚未下载"), 2);
   EXPECT_THAT(Transfers(), IsEmpty());
 
   Press(*question.sureBtn);

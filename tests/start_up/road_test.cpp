@@ -1,7 +1,9 @@
 #include "framework/data_manager.h"
 #include "host/screens/first_loading.h"
+#include "host/screens/hot_load.h"
 #include "host/update/hot_load_manager.h"
 #include "platform/base/application.h"
+#include "platform/base/main_thread.h"
 #include "platform/scene/scene.h"
 #include "platform/system/java_bridge.h"
 #include "platform/system/window.h"
@@ -19,6 +21,12 @@ class Road : public test::StartUpTest {
   static void SendJudgeMessage() {
     JavaBridge::PostMessage("Main", "PrepareGameJudge", "");
     test::RunFrames();
+  }
+
+  // Waits for the road that it starts to reach the domain, the `road`th time in the test.
+  static void Login(int road) {
+    JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
+    AwaitLog("进入游戏流程4", road);
   }
 };
 
@@ -179,7 +187,18 @@ TEST_F(Road, AJudgeMessageIsIgnoredUntilTheCopyHasSucceeded) {
   AwaitLog("资源复制失败");
   SendJudgeMessage();
   EXPECT_EQ(test::CountLogged("进入游戏流程1"), 1);
-  EXPECT_EQ(test::CountLogged("资源复制进行中，忽略这次 PrepareGameJudge"), 1);
+  EXPECT_EQ(test::CountLogged("资源复制未完成，正等玩家重试，忽略这次 PrepareGameJudge"), 1);
+}
+
+TEST_F(Road, ALoginBeforeThePermissionPromptLeavesThePatchCheckToTheRoad) {
+  Boot();
+  MainThread::DropPosted();  // The prompt is still open.
+  JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
+  AwaitLog("进入游戏流程4");
+  EXPECT_EQ(test::CountLogged("资源复制尚未开始，这次补丁检查到此为止，复制后会再检查"), 1);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 0);
+  SendJudgeMessage();
+  AwaitLog("进入游戏流程6");
 }
 
 TEST_F(Road, ALoginBeforeTheCopyLeavesThePatchCheckUntilAfterIt) {
@@ -189,12 +208,45 @@ TEST_F(Road, ALoginBeforeTheCopyLeavesThePatchCheckUntilAfterIt) {
   JavaBridge::PostMessage("Main", "onSDKLoginSuccess", "{}");
   AwaitLog("进入游戏流程4");
   EXPECT_EQ(test::CountLogged("进入游戏流程5"), 0);
-  EXPECT_EQ(test::CountLogged("资源复制尚未完成，这次补丁检查到此为止"), 1);
+  EXPECT_EQ(
+      test::CountLogged("资源复制未完成，正等玩家重试，这次补丁检查到此为止，复制成功后会再检查"),
+      1);
 
   RemovePath(game.packagePath);
   game.Pack();
   Press(*Scene::FindComponent<FirstLoading>()->retryBtn);
   AwaitLog("进入游戏流程5");
+}
+
+// A login during the update runs the road again, and the patch check that it reaches stops there.
+TEST_F(Road, APatchCheckCutShortByABrokenUpdateScreenSaysSo) {
+  game.Pack();
+  game.Patch({{"changed", test::Noise(1000)}});
+  Boot();
+  AwaitLog("进入游戏流程3");
+  PutLocal("mainproject/hotloadui", "damaged");
+  EXPECT_EQ(AwaitPopUp().popUpLabel->text(), "游戏资源已损坏，是否重启修复");
+  Login(2);
+  EXPECT_EQ(test::CountLogged("更新界面无法加载，正等玩家决定是否重启修复，这次补丁检查到此为止"),
+            1);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
+}
+
+TEST_F(Road, APatchCheckCutShortByTheUpdateScreenSaysSo) {
+  game.Pack();
+  game.Patch({{"changed", test::Noise(1000)}});
+  game.server.Intercept(".zip", [](const sample::HttpRequest& request, sample::HttpReply& reply) {
+    if (request.method != "GET") return;
+    reply.delivery = sample::Delivery::StallInBody;
+    reply.faultOffset = 10;
+  });
+  Boot();
+  Await([] { return Scene::FindComponent<HotLoad>() != nullptr; });
+  Login(2);
+  EXPECT_EQ(test::CountLogged("补丁已交给更新界面（下载、解压、重启），这次补丁检查到此为止，"
+                              "更新结束后会再检查"),
+            1);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
 }
 
 TEST_F(Road, ABrokenStartScreenIsRepairedFromThePackage) {

@@ -99,6 +99,8 @@ void FirstLoading::OfferRetry() {
   failure->SetActive(true);
 }
 
+bool FirstLoading::OffersRetry() const { return failure->activeItself(); }
+
 void FirstLoading::Retry() {
   if (!failure->activeItself()) return;
   failure->SetActive(false);

@@ -24,6 +24,8 @@ class FirstLoading : public engine::SceneComponent {
   // Copies what the platform needs and goes on to the start screen, or else offers a retry.
   engine::FrameTask CopyJudge();
   void OfferRetry();
+  // From OfferRetry until the player presses retry.
+  bool OffersRetry() const;
 
   // Makes the next copy a full one, back to the packed resource version.
   static void ForgetCopy();

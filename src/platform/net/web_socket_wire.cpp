@@ -1,5 +1,6 @@
 #include "platform/net/web_socket_wire.h"
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -266,6 +267,71 @@ class Transport {
   FrameMasker masker_;
 };
 
+std::string_view Trimmed(std::string_view text) {
+  const size_t begin = std::min(text.find_first_not_of(" \t"), text.size());
+  return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
+}
+
+// The elements of a comma-separated list. An empty element names nothing.
+void AddElements(std::string_view list, std::vector<std::string>& elements) {
+  for (size_t begin = 0; begin <= list.size();) {
+    const size_t end = std::min(list.find(',', begin), list.size());
+    if (const std::string_view element = Trimmed(list.substr(begin, end - begin)); !element.empty())
+      elements.emplace_back(element);
+    begin = end + 1;
+  }
+}
+
+// The name in an extension's element; the parameters after ";" do not count.
+std::string ExtensionName(std::string_view element) {
+  return std::string(Trimmed(element.substr(0, element.find(';'))));
+}
+
+// What the request offers. Of headers with one name, the last is the one that is sent.
+std::vector<std::string> Offered(const WebSocketWire::Options& options, std::string_view name) {
+  std::vector<std::string> elements;
+  for (const auto& [header, value] : options.headers) {
+    if (!beast::iequals(header, name)) continue;
+    elements.clear();
+    AddElements(value, elements);
+  }
+  return elements;
+}
+
+// What the reply takes up. The server may repeat the header or put many values in one.
+std::vector<std::string> TakenUp(const beast::websocket::response_type& reply,
+                                 beast::http::field name) {
+  std::vector<std::string> elements;
+  for (auto [header, end] = reply.equal_range(name); header != end; ++header)
+    AddElements(header->value(), elements);
+  return elements;
+}
+
+// RFC 6455, section 4.1: a reply that takes up an extension or a subprotocol that the request did
+// not offer fails the connection, as a wrong answer to the key does; so does one that takes up
+// more than one subprotocol. Names are compared as they are written. Empty when all is well.
+std::string Unasked(const WebSocketWire::Options& options,
+                    const beast::websocket::response_type& reply) {
+  const std::string protocolField = "The WebSocket handshake Sec-WebSocket-Protocol field";
+  const std::vector<std::string> protocols =
+      TakenUp(reply, beast::http::field::sec_websocket_protocol);
+  if (protocols.size() > 1) return protocolField + " names more than one subprotocol";
+  if (!protocols.empty() &&
+      std::ranges::count(Offered(options, "Sec-WebSocket-Protocol"), protocols[0]) == 0)
+    return protocolField + " names \"" + protocols[0] + "\", which was not asked for";
+
+  std::vector<std::string> extensionsOffered;
+  for (const std::string& offer : Offered(options, "Sec-WebSocket-Extensions"))
+    extensionsOffered.push_back(ExtensionName(offer));
+  for (const std::string& element : TakenUp(reply, beast::http::field::sec_websocket_extensions)) {
+    const std::string name = ExtensionName(element);
+    if (std::ranges::count(extensionsOffered, name) == 0)
+      return "The WebSocket handshake Sec-WebSocket-Extensions field names \"" + name +
+             "\", which was not asked for";
+  }
+  return {};
+}
+
 Kind KindOf(error_code error) {
   if (!error) return Kind::Done;
   if (error == beast::websocket::error::closed) return Kind::ClosedByPeer;
@@ -350,8 +416,11 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
       return Report(connected_,
                     beast::errc::make_error_code(beast::errc::resource_unavailable_try_again));
     stream_.async_handshake(
-        options_.authority, options_.target,
-        [self = shared_from_this()](error_code error) { self->Report(self->connected_, error); });
+        reply_, options_.authority, options_.target, [self = shared_from_this()](error_code error) {
+          const std::string unasked = error ? "" : Unasked(self->options_, self->reply_);
+          if (!unasked.empty()) return self->Refuse(self->connected_, unasked);
+          self->Report(self->connected_, error);
+        });
   }
 
   // Between two steps of connecting.
@@ -366,10 +435,15 @@ class WebSocketWire::Session : public std::enable_shared_from_this<Session> {
         {KindOf(error), error ? transport().Explain(error) : "", bytes, stream_.is_message_done()});
   }
 
+  void Refuse(const Callback& done, std::string reason) {
+    if (!abandoned_) done({Kind::Failed, std::move(reason)});
+  }
+
   Options options_;
   asio::ip::basic_resolver<tcp, Executor> resolver_{Context()};
   beast::websocket::stream<Transport, /*deflateSupported=*/false> stream_;
   Callback connected_;
+  beast::websocket::response_type reply_;  // To the upgrade.
   std::vector<uint8_t> incoming_;
   std::vector<uint8_t> outgoing_;
   bool abandoned_ = false;

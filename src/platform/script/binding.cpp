@@ -85,6 +85,8 @@ void MemberAdder::MarkRedirected(const std::type_info& handler) {
   list_.members.back().redirection = &handler;
 }
 
+void MemberAdder::MarkBehind(const char* member) { list_.members.back().behind = member; }
+
 bool Api::List(const char* area, void (*bind)(Api&)) {
   Areas().emplace(area, bind);
   return true;

@@ -34,6 +34,7 @@ class MemberAdder {
   void Add(Role role, const char* declaration, const StubInfo& stub, const void* target);
   void SetHostDelegates(std::initializer_list<const char*> names);
   void MarkRedirected(const std::type_info& handler);
+  void MarkBehind(const char* member);
 
   BindingList& list_;
   BoundClass& bound_;
@@ -120,6 +121,13 @@ class ClassBuilder : MemberAdder {
   template <class... Names>
   ClassBuilder& Via(Names... hostDelegates) {
     SetHostDelegates({hostDelegates...});
+    return *this;
+  }
+
+  // The line before serves `member` of the class's hand-written C# half and nothing else: it is
+  // internal to the host's library, and its errors name that member.
+  ClassBuilder& Behind(const char* member) {
+    MarkBehind(member);
     return *this;
   }
 

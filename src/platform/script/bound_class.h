@@ -62,6 +62,8 @@ struct BoundMember {
   using Stub = void (*)(const BoundMember& member, Slot* slots);
 
   std::string_view name() const { return declaration.substr(0, declaration.find('(')); }
+  // The name that game code knows the member by.
+  std::string_view shownName() const { return behind ? behind : name(); }
 
   Stub stub = nullptr;
   // A pointer to a function, variable or member, of the type that the stub was made for.
@@ -74,6 +76,7 @@ struct BoundMember {
   std::span<const TypeRef* const> signature;    // result, parameters
   std::vector<const char*> hostDelegates;       // one for each callback among the parameters
   const std::type_info* redirection = nullptr;  // the type of the handler that a domain supplies
+  const char* behind = nullptr;  // the member of the class's own C# that alone may use this one
 };
 
 struct BoundClass {

@@ -371,6 +371,12 @@ Slot PutOut(const std::vector<std::shared_ptr<T>>& items) {
 
 // Game code's instances of many shared objects, held together in one array. A list made of some of
 // them crosses back without looking each up among all the objects that game code holds.
+//
+// An object is known here by its address alone. That is sound only because each instance in the
+// row keeps its object alive (FindAll takes no other kind), so that no other object can come to
+// stand at one of the row's addresses while the row lives. A row must never hold an instance that
+// does not keep its object alive: its object could go, and the instance would then be handed back,
+// in silence, for whatever came to stand at its address.
 template <PlainClass T>
 class InstanceRow {
  public:

@@ -136,8 +136,8 @@ class MemberSource {
     const char* modifier = member_.isStatic               ? "static "
                            : member_.name() == "ToString" ? "override "
                                                           : "";
-    return fmt::format("    public {}{} @{}{}", modifier, type, member_.name(),
-                       generic_ ? "<T>" : "");
+    return fmt::format("    {} {}{} @{}{}", member_.behind ? "internal" : "public", modifier, type,
+                       member_.name(), generic_ ? "<T>" : "");
   }
 
   std::string ResultName() const {

@@ -117,6 +117,7 @@ Slot PeerTable::FindInstance(const Identity& identity, std::shared_ptr<void>& ke
   return HostSlot(instance, peer);
 }
 
+// Only instances that keep their objects alive: a row of them is trusted by address (WrapAllFrom).
 void* PeerTable::FindAll(const BoundClass& type, std::span<void* const> addresses) {
   const std::scoped_lock lock(mutex_);
   void* array = runtime::NewArray(ClassOf(type), addresses.size());
@@ -193,6 +194,8 @@ Slot WrapAllFrom(const FoundInstances& found,
   std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < instances.size(); ++i) {
     const std::optional<std::size_t> place = placeOf(i);
+    // The same address is the same object because each instance in `found` keeps its object
+    // alive (see FindAll); otherwise another object could stand at that address by now.
     const bool fits = place && *place < kept.size() && found.addresses[*place] == addresses[i];
     if (fits && kept[*place]) {
       runtime::StoreObject(instances[i], kept[*place]);

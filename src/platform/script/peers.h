@@ -56,8 +56,9 @@ struct FoundInstances {
   const ScriptObject& instances;
 };
 // The same as WrapAll, except that the instance of item i is taken from `found` at `placeOf(i)`
-// when the object there is the item and has an instance in this domain. `placeOf` must not call
-// game code.
+// when the object there is the item and has an instance in this domain. The object there is told
+// by its address, so each instance in `found` must keep its object alive, as FindAll's do.
+// `placeOf` must not call game code.
 Slot WrapAllFrom(const FoundInstances& found,
                  FunctionRef<std::optional<std::size_t>(std::size_t index)> placeOf,
                  const TypeKey& key, std::span<void* const> addresses,

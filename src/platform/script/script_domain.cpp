@@ -49,7 +49,8 @@ Slot FailureSlot(const std::exception& error) {
 void CallFromGameThread(ScriptDomain& domain, const BoundMember& member, Slot* slots) {
   const script::DomainScope scope(domain);
   if (!member.anyThread) {
-    throw Error("{}.{} can only be used on the main thread", member.owner->name, member.name());
+    throw Error("{}.{} can only be used on the main thread", member.owner->name,
+                member.shownName());
   }
   member.stub(member, slots);
 }
