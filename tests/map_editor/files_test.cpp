@@ -248,7 +248,7 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
   EXPECT_THAT(ReadText(map().MapDictionary + "10.json"), HasSubstr("_2___2_0"));
   EXPECT_FALSE(engine::FileExists(map().MapDictionary + "10.png"));
   EXPECT_EQ(ToastText(),
-            "保存成功！但底图没有复制：" + picture + "：无法打开：No such file or directory");
+            "保存成功！但底图没有复制：" + picture + "：无法打开：文件或文件夹不存在");
   EXPECT_EQ(map().MainLevel, 10);
 
   Open(MapText());
