@@ -19,7 +19,7 @@ namespace {
 using engine::SyntaxError;
 
 std::string Action(const std::string& action) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kVerbs = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kVerbs = {{
       {"open", "打开"},
       {"read", "读取"},
       {"write", "写入"},
@@ -34,6 +34,7 @@ std::string Action(const std::string& action) {
       {"use the archive", "使用压缩包"},
       {"start", "启动"},
       {"make a pipe", "创建管道"},
+      {"restart", "重新启动"},
   }};
   for (const auto& [english, chinese] : kVerbs)
     if (english == action) return std::string(chinese);
