@@ -80,6 +80,12 @@ const Decoder* DecoderFor(std::string_view bytes, SDL_RWops* stream) {
   return nullptr;
 }
 
+// A frame of its own, so that a stack walked out of the picture library, which keeps no frame
+// pointers, still passes through Image::Decode: the leak checker knows the library's losses there.
+[[gnu::noinline]] SDL_Surface* DecodeSurface(const Decoder& decoder, SDL_RWops* stream) {
+  return decoder.decode(stream);
+}
+
 std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
                           std::size_t count) {
   auto& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
@@ -124,7 +130,7 @@ Image Image::Decode(ByteView bytes, std::string_view name) {
     throw SizeError(name, width, height);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Decoder* decoder = DecoderFor(AsText(bytes), stream);
-  const Surface loaded(decoder ? decoder->decode(stream) : nullptr, SDL_FreeSurface);
+  const Surface loaded(decoder ? DecodeSurface(*decoder, stream) : nullptr, SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!decoder)
     throw Named(name, PictureError("not a PNG, JPEG or SVG file", PictureError::Kind::NoPicture));
