@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -105,25 +108,42 @@ TEST(ZenityDialogs, TellsACancelFromAMissingProgram) {
 
 TEST(ZenityDialogs, SaysWhyAFolderCouldNotBeShown) {
   const std::string folder = test::TempPath("opener");
-  test::WriteTempFile("opener/xdg-open",
-                      "#!/bin/sh\necho 'lynx: not found' >&2\n"
-                      "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
-  std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
   setenv("PATH", folder.c_str(), 1);
   DesktopDialogs::InstallForTools();
-  std::optional<std::string> reason;
-  DesktopDialogs::current().ShowFolder("/maps", [&](const std::string& why) { reason = why; });
-  // The opener runs on its own; its end is posted to this thread.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!reason && std::chrono::steady_clock::now() < deadline) engine::MainThread::RunPosted();
-  EXPECT_EQ(reason,
-            "xdg-open 没能打开它（退出码 3）：xdg-open: no method available for opening "
-            "'/maps'");
+  // The opener's exit codes, as its manual gives them; it may say nothing on its standard error.
+  const std::pair<int, std::string> cases[] = {
+      {1, "xdg-open 没能打开它：调用它的参数不正确（退出码 1）"},
+      {2, "xdg-open 没能打开它：文件夹不存在（退出码 2）"},
+      {3, "xdg-open 没能打开它：找不到能打开文件夹的程序（退出码 3）"},
+      {4, "xdg-open 没能打开它：打开的操作失败了（退出码 4）"},
+      {9, "xdg-open 没能打开它：原因不明（退出码 9）"},
+  };
+  for (const auto& [exitCode, said] : cases) {
+    test::WriteTempFile("opener/xdg-open",
+                        fmt::format("#!/bin/sh\n[ {} = 3 ] && echo 'lynx: not found' >&2\n"
+                                    "exit {}\n",
+                                    exitCode, exitCode));
+    std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
+    std::optional<std::string> reason;
+    DesktopDialogs::current().ShowFolder("/maps", [&](const std::string& why) { reason = why; });
+    // The opener runs on its own; its end is posted to this thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reason && std::chrono::steady_clock::now() < deadline) engine::MainThread::RunPosted();
+    EXPECT_EQ(reason, said);
+  }
+  EXPECT_EQ(test::CountLogged("xdg-open ended with exit code 3: lynx: not found"), 1);
 
+  // Without the opener the screen can tell which program is missing and why.
   setenv("PATH", "/nowhere", 1);
-  EXPECT_TRUE(test::Contains(
-      test::ErrorOf([&] { DesktopDialogs::current().ShowFolder("/maps", [](auto&) {}); }),
-      "cannot start xdg-open"));
+  try {
+    DesktopDialogs::current().ShowFolder("/maps", [](auto&) {});
+    ADD_FAILURE() << "a missing opener went unnoticed";
+  } catch (const engine::SystemError& error) {
+    EXPECT_EQ(error.subject(), "xdg-open");
+    EXPECT_EQ(error.action(), "start");
+    EXPECT_EQ(error.errorNumber(), ENOENT);
+    EXPECT_STREQ(error.what(), "cannot start xdg-open: No such file or directory");
+  }
 }
 
 }  // namespace

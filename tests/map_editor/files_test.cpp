@@ -247,8 +247,7 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
   SaveAs("10");
   EXPECT_THAT(ReadText(map().MapDictionary + "10.json"), HasSubstr("_2___2_0"));
   EXPECT_FALSE(engine::FileExists(map().MapDictionary + "10.png"));
-  EXPECT_EQ(ToastText(),
-            "保存成功！但底图没有复制：" + picture + "：无法打开：No such file or directory");
+  EXPECT_EQ(ToastText(), "保存成功！但底图没有复制：" + picture + "：无法打开：文件或文件夹不存在");
   EXPECT_EQ(map().MainLevel, 10);
 
   Open(MapText());
@@ -266,9 +265,13 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
 
 TEST_F(MapEditor, TheMapFolderThatCannotBeShownSaysWhy) {
   Open(MapText());
-  dialogs.folderFailure = "xdg-open 没能打开它（退出码 3）：no method";
+  dialogs.folderFailure = "xdg-open 没能打开它：找不到能打开文件夹的程序（退出码 3）";
   Click("openFileButton");
-  EXPECT_EQ(ToastText(), "无法打开文件夹：xdg-open 没能打开它（退出码 3）：no method");
+  EXPECT_EQ(ToastText(),
+            "无法打开文件夹：xdg-open 没能打开它：找不到能打开文件夹的程序（退出码 3）");
+  dialogs.folderProgramMissing = true;
+  Click("openFileButton");
+  EXPECT_EQ(ToastText(), "无法打开文件夹：xdg-open：无法启动：找不到这个程序");
 }
 
 TEST_F(MapEditor, ABlockedCellLiesAtItsOwnPixelsForAnyShapeOfMapAndWindow) {

@@ -50,7 +50,7 @@ TEST_F(Generator, AMissingFileOrABadNameLeavesTheEarlierSource) {
   screen.jmVOList = {{test::TempPath("late.xml"), "a\"b"}};
   screen.loadStart();
   test::RunFrames();
-  EXPECT_TRUE(Contains(screen.ok->text(), "late.xml"));
+  EXPECT_TRUE(Contains(screen.ok->text(), "late.xml：无法打开：文件或文件夹不存在"));
 
   test::WriteTempFile("late.xml", "<xml/>");
   screen.loadStart();

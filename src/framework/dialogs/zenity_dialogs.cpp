@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/system/process.h"
 #include "platform/system/window.h"
 
@@ -29,6 +31,22 @@ std::string FilterOption(const PathDialogs::Question::Filter& filter) {
   return option;
 }
 
+// The opener's exit codes, as its manual gives them.
+std::string OpenerFailure(int exitCode) {
+  switch (exitCode) {
+    case 1:
+      return "调用它的参数不正确";
+    case 2:
+      return "文件夹不存在";
+    case 3:
+      return "找不到能打开文件夹的程序";
+    case 4:
+      return "打开的操作失败了";
+    default:
+      return exitCode > 128 ? fmt::format("它被信号 {} 终止了", exitCode - 128) : "原因不明";
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
@@ -51,14 +69,14 @@ std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
 void ZenityDialogs::ShowFolder(const std::string& folder,
                                std::function<void(const std::string&)> onFailure) {
   // An absolute path cannot be mistaken for an option or an address.
-  engine::StartProcess(
-      {"xdg-open", std::filesystem::absolute(folder).string()},
-      [onFailure = std::move(onFailure)](const engine::EndedProcess& result) {
-        if (result.exitCode == 0) return;
-        std::string said = result.errors;
-        while (said.ends_with('\n')) said.pop_back();
-        // The opener tries one program after another; its last line sums up.
-        said = said.substr(said.rfind('\n') + 1);
-        onFailure(fmt::format("xdg-open 没能打开它（退出码 {}）：{}", result.exitCode, said));
-      });
+  engine::StartProcess({"xdg-open", std::filesystem::absolute(folder).string()},
+                       [onFailure = std::move(onFailure)](const engine::EndedProcess& result) {
+                         if (result.exitCode == 0) return;
+                         std::string said = result.errors;
+                         while (said.ends_with('\n')) said.pop_back();
+                         engine::LogWarning("xdg-open ended with exit code {}: {}", result.exitCode,
+                                            engine::ReplaceAll(said, "\n", " | "));
+                         onFailure(fmt::format("xdg-open 没能打开它：{}（退出码 {}）",
+                                               OpenerFailure(result.exitCode), result.exitCode));
+                       });
 }

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -57,18 +58,61 @@ decltype(auto) InPlace(std::string_view place, Work&& work) {
   }
 }
 
+// A call into the operating system that failed, with the error number (errno) that it gave.
+class SystemError : public Error {
+ public:
+  // `message` is the English reason; `action` an English verb phrase, such as "open" or "start";
+  // `subject` what it was done to, such as a path or a program, or empty.
+  SystemError(std::string message, std::string subject, std::string_view action, int errorNumber)
+      : Error(std::move(message)),
+        subject_(std::move(subject)),
+        action_(action),
+        errorNumber_(errorNumber) {}
+
+  const std::string& subject() const { return subject_; }
+  const std::string& action() const { return action_; }
+  int errorNumber() const { return errorNumber_; }
+  // The system's own words for the error number.
+  std::string systemText() const;
+
+ private:
+  std::string subject_;
+  std::string action_;
+  int errorNumber_;
+};
+
 // A text in a format that cannot be read. `detail` is the reader's own description.
 class SyntaxError : public Error {
  public:
+  // What is wrong, in terms that hold for every format the readers know.
   enum class Kind {
-    Other,         // see the detail
+    Other,         // unknown to this program; see the detail
     Malformed,     // not well formed
     Unfinished,    // the text ends too early
     Unclosed,      // the text ends inside a tag, a name or a value
     ExtraText,     // something follows the end
     Mismatched,    // an end tag closes another element
-    BadCharacter,  // a character that may not stand there, or bytes that are not UTF-8
+    BadCharacter,  // a character, escape or character reference that may not stand there
+    NotUtf8,       // bytes that are not UTF-8; the detail is the first of them, as "0xNN"
     TooDeep,
+    DuplicateAttribute,    // an element names one attribute twice
+    UndefinedEntity,       // a reference such as "&nbsp;" to an entity that is not declared
+    RecursiveEntity,       // an entity that refers to itself
+    EntityNotAllowed,      // a kind of entity reference that may not stand there
+    UnbalancedEntity,      // an entity whose markup does not end inside it
+    ExternalEntity,        // an external entity that could not be read
+    EntityTooLarge,        // entities that expand far beyond the size of the text
+    MisplacedDeclaration,  // an XML declaration that does not open the text
+    BadDeclaration,        // an XML or text declaration that is not well formed
+    UnknownEncoding,       // a declared encoding that the reader does not know
+    WrongEncoding,         // a declared encoding that the bytes do not follow
+    BadPublicId,           // a public identifier with characters that it may not hold
+    NotStandalone,         // a standalone document that depends on outside declarations
+    BadNamespace,          // a namespace prefix or name used against its rules
+    NumberTooLarge,        // a number beyond what can be held
+    TooLarge,              // a text, name or collection longer than the reader can hold
+    NoMemory,              // the memory ran out while reading
+    ReaderFault,           // the program used the reader wrongly; nothing in the text
   };
 
   // `message` is the English reason; `format` names the format, such as "JSON".
@@ -93,6 +137,10 @@ class SyntaxError : public Error {
   Kind kind_;
   std::string detail_;
 };
+
+// For a text whose first byte that is not UTF-8 stands at `offset`: where it stands, in lines and
+// characters, and its value. `format` names the format, such as "XML".
+SyntaxError NotUtf8Error(std::string_view text, std::size_t offset, std::string format);
 
 // An entry whose key an earlier entry of the same collection has already taken.
 class DuplicateEntry : public Error {

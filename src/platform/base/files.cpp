@@ -67,13 +67,9 @@ Container ReadWhole(const std::string& path) {
 }  // namespace
 
 FileError::FileError(const std::string& path, std::string_view action, int errorNumber)
-    : Error("{}: cannot {}: {}", path.c_str(), action,
-            std::generic_category().message(errorNumber)),
-      path_(path.c_str()),
-      action_(action),
-      errorNumber_(errorNumber) {}
-
-std::string FileError::systemText() const { return std::generic_category().message(errorNumber_); }
+    : SystemError(fmt::format("{}: cannot {}: {}", path.c_str(), action,
+                              std::generic_category().message(errorNumber)),
+                  path.c_str(), action, errorNumber) {}
 
 bool FileExists(const std::string& path) { return TypeOf(path) == fs::file_type::regular; }
 bool FolderExists(const std::string& path) { return TypeOf(path) == fs::file_type::directory; }

@@ -11,21 +11,12 @@
 
 namespace engine {
 
-class FileError : public Error {
+class FileError : public SystemError {
  public:
   // `action` is an English verb phrase, such as "open" or "create the folder".
   FileError(const std::string& path, std::string_view action, int errorNumber);
 
-  const std::string& path() const { return path_; }
-  const std::string& action() const { return action_; }
-  int errorNumber() const { return errorNumber_; }
-  // The system's own words for the error number.
-  std::string systemText() const;
-
- private:
-  std::string path_;
-  std::string action_;
-  int errorNumber_;
+  const std::string& path() const { return subject(); }
 };
 
 using ByteSink = FunctionRef<void(ByteView)>;

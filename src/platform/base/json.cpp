@@ -18,14 +18,31 @@ constexpr std::size_t kMaxDepth = 200;
 SyntaxError::Kind SyntaxKindOf(const boost::json::error_code& code) {
   using boost::json::error;
   using Kind = SyntaxError::Kind;
-  if (code == error::incomplete) return Kind::Unfinished;
-  if (code == error::extra_data) return Kind::ExtraText;
-  if (code == error::too_deep) return Kind::TooDeep;
-  if (code == error::syntax) return Kind::Malformed;
-  if (code == error::expected_hex_digit || code == error::invalid_escape ||
-      code == error::illegal_leading_surrogate || code == error::illegal_trailing_surrogate)
-    return Kind::BadCharacter;
-  return Kind::Other;
+  if (code.category() != boost::json::make_error_code(error::syntax).category()) return Kind::Other;
+  switch (static_cast<error>(code.value())) {
+    case error::syntax:
+      return Kind::Malformed;
+    case error::extra_data:
+      return Kind::ExtraText;
+    case error::incomplete:
+      return Kind::Unfinished;
+    case error::exponent_overflow:
+      return Kind::NumberTooLarge;
+    case error::too_deep:
+      return Kind::TooDeep;
+    case error::illegal_leading_surrogate:
+    case error::illegal_trailing_surrogate:
+    case error::expected_hex_digit:
+    case error::expected_utf16_escape:
+      return Kind::BadCharacter;
+    case error::object_too_large:
+    case error::array_too_large:
+    case error::key_too_large:
+    case error::string_too_large:
+      return Kind::TooLarge;
+    default:  // the errors of the library's other parts, which a parse does not give
+      return Kind::ReaderFault;
+  }
 }
 
 Json Convert(const boost::json::value& value) {
@@ -152,6 +169,9 @@ Json Json::Parse(std::string_view text) {
   const std::string_view read = text.substr(0, parser.write(text.data(), text.size(), error));
   if (!error) parser.finish(error);
   if (error) {
+    // The parser takes UTF-8 only, and calls a byte that is not UTF-8 a syntax error.
+    if (const auto bad = FindInvalidUtf8(text); bad && *bad <= read.size() + 4)
+      throw NotUtf8Error(text, *bad, "JSON");
     const auto line = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n') + 1);
     const std::size_t column = read.size() - (read.rfind('\n') + 1) + 1;
     throw SyntaxError(

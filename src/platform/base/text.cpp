@@ -112,11 +112,15 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
   return ParseNumber<std::int64_t>(text);
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool IsValidUtf8(std::string_view text) { return !FindInvalidUtf8(text); }
+
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+  const std::size_t length = text.size();
   while (!text.empty()) {
-    if (!TakeUtf8(text)) return false;
+    const std::size_t at = length - text.size();
+    if (!TakeUtf8(text)) return at;
   }
-  return true;
+  return std::nullopt;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -28,6 +28,8 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsValidUtf8(std::string_view text);
+// Where the first byte stands that belongs to no valid UTF-8 sequence; nothing when there is none.
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 // Each byte that belongs to no valid sequence becomes kReplacementCharacter.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 SyntaxError::Kind KindOf(XML_Error code) {
   using Kind = SyntaxError::Kind;
   switch (code) {
+    case XML_ERROR_SYNTAX:
+    case XML_ERROR_INVALID_TOKEN:
+      return Kind::Malformed;
     case XML_ERROR_NO_ELEMENTS:
     case XML_ERROR_PARTIAL_CHAR:
       return Kind::Unfinished;
@@ -24,16 +28,62 @@ SyntaxError::Kind KindOf(XML_Error code) {
       return Kind::ExtraText;
     case XML_ERROR_TAG_MISMATCH:
       return Kind::Mismatched;
-    case XML_ERROR_SYNTAX:
-    case XML_ERROR_INVALID_TOKEN:
-      return Kind::Malformed;
     case XML_ERROR_BAD_CHAR_REF:
       return Kind::BadCharacter;
-    case XML_ERROR_ABORTED:
+    case XML_ERROR_ABORTED:  // the reader stops only where elements nest too deeply
       return Kind::TooDeep;
-    default:
-      return Kind::Other;
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+      return Kind::DuplicateAttribute;
+    case XML_ERROR_UNDEFINED_ENTITY:
+      return Kind::UndefinedEntity;
+    case XML_ERROR_RECURSIVE_ENTITY_REF:
+      return Kind::RecursiveEntity;
+    case XML_ERROR_PARAM_ENTITY_REF:
+    case XML_ERROR_BINARY_ENTITY_REF:
+    case XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF:
+    case XML_ERROR_ENTITY_DECLARED_IN_PE:
+      return Kind::EntityNotAllowed;
+    case XML_ERROR_ASYNC_ENTITY:
+    case XML_ERROR_INCOMPLETE_PE:
+      return Kind::UnbalancedEntity;
+    case XML_ERROR_EXTERNAL_ENTITY_HANDLING:
+      return Kind::ExternalEntity;
+    case XML_ERROR_AMPLIFICATION_LIMIT_BREACH:
+      return Kind::EntityTooLarge;
+    case XML_ERROR_MISPLACED_XML_PI:
+      return Kind::MisplacedDeclaration;
+    case XML_ERROR_XML_DECL:
+    case XML_ERROR_TEXT_DECL:
+      return Kind::BadDeclaration;
+    case XML_ERROR_UNKNOWN_ENCODING:
+      return Kind::UnknownEncoding;
+    case XML_ERROR_INCORRECT_ENCODING:
+      return Kind::WrongEncoding;
+    case XML_ERROR_PUBLICID:
+      return Kind::BadPublicId;
+    case XML_ERROR_NOT_STANDALONE:
+      return Kind::NotStandalone;
+    case XML_ERROR_UNBOUND_PREFIX:
+    case XML_ERROR_UNDECLARING_PREFIX:
+    case XML_ERROR_RESERVED_PREFIX_XML:
+    case XML_ERROR_RESERVED_PREFIX_XMLNS:
+    case XML_ERROR_RESERVED_NAMESPACE_URI:
+      return Kind::BadNamespace;
+    case XML_ERROR_NO_MEMORY:
+      return Kind::NoMemory;
+    case XML_ERROR_NONE:
+    case XML_ERROR_UNEXPECTED_STATE:
+    case XML_ERROR_FEATURE_REQUIRES_XML_DTD:
+    case XML_ERROR_CANT_CHANGE_FEATURE_ONCE_PARSING:
+    case XML_ERROR_SUSPENDED:
+    case XML_ERROR_NOT_SUSPENDED:
+    case XML_ERROR_FINISHED:
+    case XML_ERROR_SUSPEND_PE:
+    case XML_ERROR_INVALID_ARGUMENT:
+    case XML_ERROR_NO_BUFFER:
+      return Kind::ReaderFault;
   }
+  return Kind::Other;  // a code of a later edition of the library
 }
 
 // The tree is destroyed recursively, so a document must not decide how deep the stack gets.
@@ -76,8 +126,18 @@ class TreeReader {
   XmlElement& root() { return open_.front().children.front(); }
   std::vector<XmlMarkup>& unkept() { return unkept_; }
 
-  SyntaxError Failure(std::string_view source) const {
+  // `document` is the whole text that was read.
+  SyntaxError Failure(std::string_view document, std::string_view source) const {
     const XML_Error code = XML_GetErrorCode(parser_.get());
+    // The reader takes UTF-8 only, and calls a byte that is not UTF-8 a bad token; a character
+    // that the reader saw cut short is reported a few bytes after it starts.
+    const auto stoppedAt =
+        static_cast<std::size_t>(std::max<XML_Index>(XML_GetCurrentByteIndex(parser_.get()), 0));
+    if (const auto bad = FindInvalidUtf8(document); bad && *bad <= stoppedAt + 4) {
+      SyntaxError error = NotUtf8Error(document, *bad, "XML");
+      error.AddPlace(std::string(source));
+      return error;
+    }
     const std::size_t line = XML_GetCurrentLineNumber(parser_.get());
     const std::size_t column = XML_GetCurrentColumnNumber(parser_.get()) + 1;
     const std::string detail =
@@ -158,7 +218,7 @@ const std::string* XmlElement::FindAttribute(std::string_view attributeName) con
 
 XmlDocument ParseXmlDocument(std::string_view document, std::string_view source) {
   TreeReader reader;
-  if (!reader.Read(document)) throw reader.Failure(source);
+  if (!reader.Read(document)) throw reader.Failure(document, source);
   return {std::move(reader.root()), std::move(reader.unkept())};
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -52,12 +53,37 @@ void* RowOf(const SDL_Surface& surface, int y) {
 }
 
 // Pictures come from downloads and from users, so the library's many other decoders stay unused.
-SDL_Surface* LoadSurface(SDL_RWops* stream) {
-  if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
-  if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
-  if (IMG_isSVG(stream)) return IMG_LoadSVG_RW(stream);
-  SDL_SetError("not a PNG, JPEG or SVG file");
+// A PNG or JPEG file is known by its first bytes, so that one cut short is still taken for one.
+struct Decoder {
+  const char* format;
+  bool (*recognises)(std::string_view bytes, SDL_RWops* stream);
+  SDL_Surface* (*decode)(SDL_RWops* stream);
+  // Whether the bytes end where a picture of this format ends.
+  bool (*complete)(std::string_view bytes);
+};
+
+constexpr Decoder kDecoders[] = {
+    {"PNG", [](std::string_view bytes, SDL_RWops*) { return bytes.starts_with("\x89PNG"); },
+     IMG_LoadPNG_RW, [](std::string_view bytes) { return bytes.find("IEND") != bytes.npos; }},
+    {"JPEG", [](std::string_view bytes, SDL_RWops*) { return bytes.starts_with("\xFF\xD8\xFF"); },
+     IMG_LoadJPG_RW,
+     [](std::string_view bytes) {
+       return bytes.substr(0, bytes.find_last_not_of('\0') + 1).ends_with("\xFF\xD9");
+     }},
+    {"SVG", [](std::string_view, SDL_RWops* stream) { return IMG_isSVG(stream) != 0; },
+     IMG_LoadSVG_RW, [](std::string_view bytes) { return bytes.rfind("</svg") != bytes.npos; }},
+};
+
+const Decoder* DecoderFor(std::string_view bytes, SDL_RWops* stream) {
+  for (const Decoder& decoder : kDecoders)
+    if (decoder.recognises(bytes, stream)) return &decoder;
   return nullptr;
+}
+
+// A frame of its own, so that a stack walked out of the picture library, which keeps no frame
+// pointers, still passes through Image::Decode: the leak checker knows the library's losses there.
+[[gnu::noinline]] SDL_Surface* DecodeSurface(const Decoder& decoder, SDL_RWops* stream) {
+  return decoder.decode(stream);
 }
 
 std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
@@ -93,7 +119,9 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
 }
 
 Image Image::Decode(ByteView bytes, std::string_view name) {
-  if (bytes.empty() || bytes.size() > INT_MAX)
+  if (bytes.empty())
+    throw Named(name, PictureError("0 bytes are no picture", PictureError::Kind::Empty));
+  if (bytes.size() > INT_MAX)
     throw Named(name, PictureError(fmt::format("{} bytes are no picture", bytes.size()),
                                    PictureError::Kind::NoPicture));
   // The decoders fill the whole surface before they read a pixel, so a few damaged bytes could
@@ -101,16 +129,28 @@ Image Image::Decode(ByteView bytes, std::string_view name) {
   if (const auto [width, height] = DeclaredSize(bytes); std::max(width, height) > Window::kMaxSide)
     throw SizeError(name, width, height);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface loaded(LoadSurface(stream), SDL_FreeSurface);
+  const Decoder* decoder = DecoderFor(AsText(bytes), stream);
+  const Surface loaded(decoder ? DecodeSurface(*decoder, stream) : nullptr, SDL_FreeSurface);
   SDL_RWclose(stream);
-  if (!loaded)
-    throw Named(name, PictureError(fmt::format("cannot decode the picture: {}", SDL_GetError()),
-                                   PictureError::Kind::Undecodable, 0, 0, SDL_GetError()));
+  if (!decoder)
+    throw Named(name, PictureError("not a PNG, JPEG or SVG file", PictureError::Kind::NoPicture));
+  if (!loaded) {
+    const bool cut = !decoder->complete(AsText(bytes));
+    throw Named(
+        name, PictureError(fmt::format("cannot decode the {} picture{}: {}", decoder->format,
+                                       cut ? ", which is cut short" : "", SDL_GetError()),
+                           cut ? PictureError::Kind::Truncated : PictureError::Kind::Undecodable, 0,
+                           0, SDL_GetError(), decoder->format));
+  }
   if (!IsValidSize(loaded->w, loaded->h)) throw SizeError(name, loaded->w, loaded->h);
 
   const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                      SDL_FreeSurface);
-  if (!rgba) throw Error("{}: cannot convert the picture: {}", name, SDL_GetError());
+  if (!rgba) {
+    throw Named(
+        name, PictureError(fmt::format("cannot convert the picture: {}", SDL_GetError()),
+                           PictureError::Kind::Undecodable, 0, 0, SDL_GetError(), decoder->format));
+  }
   Image image(rgba->w, rgba->h);
   for (int y = 0; y < image.height_; ++y)
     std::copy_n(static_cast<const Pixel*>(RowOf(*rgba, y)), image.width_, &image.At(0, y));

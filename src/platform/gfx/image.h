@@ -25,26 +25,36 @@ struct Pixel {
 // Bytes that give no picture, or a picture of a size that cannot be drawn.
 class PictureError : public Error {
  public:
-  enum class Kind { NoPicture, BadSize, Undecodable };
+  enum class Kind {
+    Empty,        // no bytes at all
+    NoPicture,    // bytes of no format that is read
+    BadSize,      // see the width and height
+    Truncated,    // a picture of the format, cut short
+    Undecodable,  // a picture of the format, damaged
+  };
 
-  // `message` is the English reason; `detail` the decoder's own words, if any.
+  // `message` is the English reason; `detail` the decoder's own words, if any; `format` the
+  // format that the bytes claim, such as "PNG", if any.
   PictureError(std::string message, Kind kind, int width = 0, int height = 0,
-               std::string detail = {})
+               std::string detail = {}, std::string format = {})
       : Error(std::move(message)),
         kind_(kind),
         width_(width),
         height_(height),
-        detail_(std::move(detail)) {}
+        detail_(std::move(detail)),
+        format_(std::move(format)) {}
 
   Kind kind() const { return kind_; }
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& detail() const { return detail_; }
+  const std::string& format() const { return format_; }
 
  private:
   Kind kind_;
   int width_, height_;
   std::string detail_;
+  std::string format_;
 };
 
 // Row 0 is the bottom row, as on the screen and in texture coordinates.

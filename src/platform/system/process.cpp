@@ -50,7 +50,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput,
   pid_t child = 0;
   const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failure) throw Error("cannot start {}: {}", arguments[0], std::strerror(failure));
+  if (failure) {
+    throw SystemError(fmt::format("cannot start {}: {}", arguments[0], std::strerror(failure)),
+                      arguments[0], "start", failure);
+  }
   return child;
 }
 
@@ -67,6 +70,13 @@ std::string ReadToEnd(int descriptor) {
   }
 }
 
+void MakePipe(int (&ends)[2]) {
+  if (pipe2(ends, O_CLOEXEC) == 0) return;
+  const int failure = errno;
+  throw SystemError(fmt::format("cannot make a pipe: {}", std::strerror(failure)), "",
+                    "make a pipe", failure);
+}
+
 int WaitFor(pid_t child) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
@@ -77,7 +87,7 @@ int WaitFor(pid_t child) {
 
 ProcessResult RunProcess(const std::vector<std::string>& arguments) {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw Error("cannot make a pipe: {}", std::strerror(errno));
+  MakePipe(ends);
   Descriptor reading(ends[0]), writing(ends[1]);
   const pid_t child = Spawn(arguments, writing.number());
   writing.Close();
@@ -93,7 +103,7 @@ void StartProcess(const std::vector<std::string>& arguments) {
 void StartProcess(const std::vector<std::string>& arguments,
                   std::function<void(const EndedProcess&)> onEnd) {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw Error("cannot make a pipe: {}", std::strerror(errno));
+  MakePipe(ends);
   auto reading = std::make_shared<Descriptor>(ends[0]);
   Descriptor writing(ends[1]);
   const pid_t child = Spawn(arguments, STDOUT_FILENO, writing.number());

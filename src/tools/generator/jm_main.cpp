@@ -1,5 +1,6 @@
 #include "tools/generator/jm_main.h"
 
+#include "framework/user_message.h"
 #include "platform/base/application.h"
 #include "platform/base/describe.h"
 #include "platform/base/files.h"
@@ -60,7 +61,7 @@ void JMMain::Say(std::string text) {
 
 void JMMain::Fail(const std::exception& error) {
   engine::LogError(error.what());
-  Say(error.what());
+  Say(QuillFramework::UserMessage(error));
 }
 
 std::string JMMain::GZipCompressString(std::string_view rawString) {
