@@ -67,10 +67,12 @@ class WireServer {
       if (!ReadInto(request, 1)) return;
     const std::size_t keyAt = request.find("Sec-WebSocket-Key: ") + 19;
     const std::string key = request.substr(keyAt, request.find("\r\n", keyAt) - keyAt);
+    // Another key differs in its first letter, whatever the random key's first letter is.
+    const std::string otherKey = (key.starts_with('A') ? "B" : "A") + key.substr(1);
     Write(fmt::format(
         "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Accept: {}\r\n{}\r\n",
-        AcceptFor(answersRightly_ ? key : "A" + key.substr(1)), moreHeaders_));
+        AcceptFor(answersRightly_ ? key : otherKey), moreHeaders_));
 
     for (std::string head; ReadInto(head, 2); head.clear()) {
       std::size_t length = static_cast<std::uint8_t>(head[1]) & 0x7F;
