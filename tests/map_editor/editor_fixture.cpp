@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/texture_widget.h"
+#include "platform/ui/toggle.h"
 
 namespace Map {
 
@@ -46,6 +47,13 @@ std::vector<std::string> EditorTest::RowTexts() {
   std::vector<std::string> texts;
   for (SceneObject* row : Rows().children()) texts.push_back(TagRow(*row).text().text());
   return texts;
+}
+
+std::vector<int> EditorTest::MarkedRows() {
+  std::vector<int> marked;
+  for (int i = 0; i < Rows().childCount(); ++i)
+    if (TagRow(Rows().child(i)).toggle().value()) marked.push_back(i);
+  return marked;
 }
 
 Vec2 EditorTest::ScreenPoint(CellKey cell) const {

@@ -31,6 +31,8 @@ class EditorTest : public test::DrawingTest {
   static SceneObject& Rows() { return Find("rows"); }
   static void PickRow(int index) { Click(Rows().child(index).child(0)); }
   static std::vector<std::string> RowTexts();
+  // The rows that are switched on.
+  static std::vector<int> MarkedRows();
 
   Vec2 ScreenPoint(CellKey cell) const;
   void ClickCell(CellKey cell) const { test::Click(ScreenPoint(cell)); }

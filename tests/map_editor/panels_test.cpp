@@ -3,6 +3,7 @@
 #include "map_editor/pops/confirm_pop.h"
 #include "map_editor/pops/number_pops.h"
 #include "map_editor/pops/region_pop.h"
+#include "map_editor/puzzle_tags.h"
 #include "map_editor/toast.h"
 #include "platform/animation/skeleton.h"
 #include "platform/pipeline/line_renderer.h"
@@ -155,6 +156,70 @@ TEST_F(MapEditor, WithAnotherMapTheListsShowThatTheEraserIsChosen) {
     Click(tool);
     EXPECT_TRUE(TagRow(Rows().child(0)).toggle().value());
     EXPECT_FALSE(TagRow(Rows().child(3)).toggle().value());
+  }
+}
+
+TEST_F(MapEditor, EveryListMarksTheTagThatTheBrushPaintsHoweverItIsRebuilt) {
+  struct Case {
+    const char* tool;
+    int GridData::*field;
+    int (*tagOfRow)(int);
+    bool canAdd;
+  };
+  const auto same = [](int row) { return row; };
+  const Case cases[] = {
+      {"landButton", &GridData::Land, same, false},
+      {"regionButton", &GridData::Region, same, true},
+      {"areaButton", &GridData::Area, same, true},
+      {"treasureButton", &GridData::Treasure, same, true},
+      {"puzzleButton", &GridData::Puzzle, PuzzleTagOfIndex, true},
+  };
+  Open(MapText());
+  int painted = 0;
+  const auto nextCell = [&] {  // a new one each time, in rows across the map
+    const int across = 1 + painted % 9, up = 1 + painted / 9;
+    ++painted;
+    return CellKey{up + across, up - across};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const auto expectMarkedAndPainted = [&](int row, const char* after) {
+      SCOPED_TRACE(after);
+      ASSERT_THAT(MarkedRows(), ElementsAre(row));
+      const CellKey cell = nextCell();
+      ClickCell(cell);
+      EXPECT_EQ(Cell(cell.x, cell.y).*c.field, c.tagOfRow(row));
+    };
+    Click(c.tool);
+    PickRow(3);
+    expectMarkedAndPainted(3, "a click on a row");
+    const bool resets = c.field == &GridData::Land;  // the terrain tool starts again at 0
+    Click(c.tool);
+    expectMarkedAndPainted(resets ? 0 : 3, "the tool chosen again");
+    PickRow(4);
+    int chosen = 4;
+    if (c.canAdd) {
+      Click("addButton");
+      expectMarkedAndPainted(4, "添加");
+      chosen = Rows().childCount() - 1;
+      PickRow(chosen);
+      Click("addButton");
+      test::RunFrames(2);
+      expectMarkedAndPainted(chosen, "添加 below the row chosen");
+    }
+    Click("workButton");
+    Click(c.tool);
+    expectMarkedAndPainted(resets ? 0 : chosen, "another tool in between");
+  }
+
+  SaveAs("5");
+  Open(MapText());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    Click(c.tool);
+    EXPECT_THAT(MarkedRows(), ElementsAre(0)) << "another map starts with the eraser";
+    ClickCell({2, 0});
+    EXPECT_EQ(Cell(2, 0).*c.field, 0);
   }
 }
 

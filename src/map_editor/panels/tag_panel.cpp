@@ -30,28 +30,31 @@ void TagPanel::OnEnable() {
   BindClick(*cleanButton, [this] { OnCleanAll(); });
 }
 
-void TagPanel::ShowFirstRowChosen() {
-  for (int i = 0; i < rowCount(); ++i) row(i).toggle().SetValue(i == 0);
+void TagPanel::ShowChosen(int tag) {
+  chosenTag_ = tag;
+  for (int i = 0; i < rowCount(); ++i) row(i).toggle().SetValue(TagOfRow(i) == tag);
 }
 
 SceneObject& TagPanel::rows() const { return toggleContent->object(); }
 
 void TagPanel::GrowTo(int count) { GrowList(*toggleContent, rows().child(0), count); }
 
-void TagPanel::BindRow(int index, int tag, bool on) {
-  Toggle& toggle = row(index).toggle();
-  toggle.SetValue(on);
-  BindClick(toggle.object(), [this, tag] { OnChangeSelect(tag); });
+void TagPanel::BindRow(int index) {
+  BindClick(row(index).toggle().object(), [this, tag = TagOfRow(index)] {
+    chosenTag_ = tag;
+    OnChangeSelect(tag);
+  });
 }
 
 void TagPanel::ListKinds(std::span<const std::string_view> names, Color (*colorOf)(int)) {
   GrowTo(static_cast<int>(names.size()));
   for (int kind = 0; const std::string_view name : names) {
-    BindRow(kind, kind, false);
+    BindRow(kind);
     row(kind).text().SetText(std::string(name));
     for (Sprite* sprite : row(kind).sprites()) sprite->SetColor(colorOf(kind).WithAlpha(1));
     ++kind;
   }
+  ShowChosen(chosenTag_);
 }
 
 }  // namespace Map

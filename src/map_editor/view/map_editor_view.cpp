@@ -171,6 +171,10 @@ void MapEditorView::setContentActive(Tool tool) {
 void MapEditorView::ChooseLayerTool(Layer layer) {
   setContentActive(ToolOf(layer));
   ShowLayer(layer, true);
+  // The list shows the tag that the view paints with; opening the panel may have rebuilt it.
+  const LayerParts& parts = PartsOf(layer);
+  if (parts.currentTag)
+    (this->*parts.panel)->RequireComponent<TagPanel>().ShowChosen(this->*parts.currentTag);
 }
 
 void MapEditorView::OnWorkClicked() {
@@ -181,8 +185,6 @@ void MapEditorView::OnWorkClicked() {
 void MapEditorView::OnLandClicked() {
   currentLandTag = 0;
   ChooseLayerTool(Layer::Land);
-  // A list that was already showing keeps the row chosen before, which the brush no longer paints.
-  landContent->RequireComponent<TagPanel>().ShowFirstRowChosen();
 }
 
 void MapEditorView::OnFiexedPointClicked() {
@@ -204,9 +206,9 @@ void MapEditorView::hideOtherRoleGrid() {
 void MapEditorView::initUIStatus() {
   currentRegionTag = currentAreaTag = currentTreasureTag = currentPuzzleTag = currentLandTag = 0;
   setContentActive(Tool::None);
-  // These lists outlive a map. They must not show its last tag as chosen while the brush erases.
-  for (const Handle<SceneObject>& panel : {areaContent, treasureContent, puzzleContent})
-    panel->RequireComponent<TagPanel>().ShowFirstRowChosen();
+  // The lists outlive a map, and a list that is rebuilt when it opens makes room for its tag.
+  for (const LayerParts& parts : AllLayers())
+    if (parts.currentTag) (this->*parts.panel)->RequireComponent<TagPanel>().ShowChosen(0);
 }
 
 }  // namespace Map
