@@ -42,9 +42,12 @@ TEST_F(SystemTest, TheWindowsEventsReachTheApplication) {
   Window::SetMaySleep(false);
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
-  SDL_Event quit{.type = SDL_QUIT};
-  SDL_PushEvent(&quit);
-  RunFrames();
+  bool keepOpen = true;
+  Window::onClose.Connect(listener, [&](bool& keep) { keep = keepOpen; });
+  CloseWindow();
+  EXPECT_FALSE(Application::quitRequested()) << "a handler may keep the window open";
+  keepOpen = false;
+  CloseWindow();
   EXPECT_TRUE(Application::quitRequested());
 }
 

@@ -22,10 +22,6 @@ using testing::HasSubstr;
 using testing::SizeIs;
 using MapEditor = EditorTest;
 
-std::string WithRegions(std::string mapText, const std::string& regions) {
-  return mapText.replace(mapText.rfind("{}"), 2, regions);
-}
-
 TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
   struct Case {
     const char* button;
@@ -102,11 +98,29 @@ TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
 
     EXPECT_NE(Cell(5, 0).*c.field, 0);
     Click("cleanButton");
+    Answer(true);
     EXPECT_EQ(Cell(4, 2).ToString(), "____4_2");
     EXPECT_EQ(sprite.alpha(), 0);
   }
   EXPECT_EQ(Cell(5, 0).ToString(), "__1__5_0");
   EXPECT_EQ(Cell(-9, -9).ToString(), offTheLattice);
+}
+
+TEST_F(MapEditor, EveryClearAllAsksFirst) {
+  const std::string full = "a1|2|t3|p4_1_5_6_2_0";
+  Open(MapText({full}));
+  for (const char* tool : {"landButton", "regionButton", "fixedPointButton", "areaButton",
+                           "treasureButton", "puzzleButton"}) {
+    SCOPED_TRACE(tool);
+    Click(tool);
+    Click("cleanButton");
+    EXPECT_THAT(QuestionText(), HasSubstr("无法撤销"));
+    if (IsShown("ConfirmPop")) Answer(false);
+    EXPECT_EQ(Cell(2, 0).ToString(), full);
+  }
+  Click("cleanButton");
+  Answer(true);
+  EXPECT_EQ(Cell(2, 0).ToString(), "a1|2|t3_1_5_6_2_0");
 }
 
 TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
@@ -295,6 +309,7 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   EXPECT_EQ(Cell(4, -2).ToString(), "__5_120_4_-2_two\nlines");
 
   Click("cleanButton");
+  Answer(true);
   EXPECT_EQ(Cell(4, -2).ToString(), "____4_-2_two\nlines");
   EXPECT_EQ(view->FixItemDic.At({4, -2})->RequireComponent<Sprite>().alpha(), 0);
 }

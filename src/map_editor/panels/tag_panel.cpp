@@ -1,6 +1,7 @@
 #include "map_editor/panels/tag_panel.h"
 
 #include "map_editor/controls.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layouts.h"
@@ -27,7 +28,11 @@ std::vector<Sprite*> TagRow::sprites() const { return RequireAll<Sprite>(row_); 
 ENGINE_DESCRIBE(TagPanel) { ENGINE_FIELDS(toggleContent, cleanButton); }
 
 void TagPanel::OnEnable() {
-  BindClick(*cleanButton, [this] { OnCleanAll(); });
+  BindClick(*cleanButton, [this] {
+    AskThen({.text = "清除这一层在地图上的全部标记？清除后无法撤销。",
+             .sureText = "全部清除",
+             .onSure = [this] { OnCleanAll(); }});
+  });
 }
 
 void TagPanel::ShowChosen(int tag) {

@@ -5,6 +5,7 @@
 #include "map_editor/panels/tag_panel.h"
 #include "map_editor/toast.h"
 #include "platform/base/describe.h"
+#include "platform/system/window.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_listener.h"
@@ -90,6 +91,7 @@ void MapEditorView::OnEnable() {
   ForEachMessage([this](MsgName msg, auto on) { MsgManager::Instance().Register(msg, *this, on); });
   BindButtons();
   BindMapArea();
+  engine::Window::onClose.Set(*this, [this](bool& keepOpen) { OnWindowClose(keepOpen); });
   for (const LayerParts& parts : AllLayers())
     pools_.CreatePool(parts.poolKey, *(this->*parts.original), *PoolParent, parts.poolSize);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/drawing/drawing_test.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "platform/base/files.h"
@@ -75,6 +76,13 @@ void PressKey(Key key, Modifiers modifiers) {
 
 void TypeText(const std::string& text) { Deliver({.kind = Kind::Text, .text = text}); }
 void ComposeText(const std::string& text) { Deliver({.kind = Kind::Composition, .text = text}); }
+
+// What the window system sends when the last window is closed.
+void CloseWindow() {
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+  RunFrames();
+}
 
 }  // namespace test
 

@@ -47,6 +47,8 @@ void PressKey(engine::Key key, engine::Modifiers modifiers = {});
 void TypeText(const std::string& text);
 // What an input method shows before the user commits it.
 void ComposeText(const std::string& text);
+// Presses the window's close button.
+void CloseWindow();
 
 }  // namespace test
 
