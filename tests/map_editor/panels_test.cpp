@@ -12,6 +12,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/widget_input.h"
 #include "tests/map_editor/editor_fixture.h"
 
 namespace Map {
@@ -455,6 +456,58 @@ TEST_F(MapEditor, AQuestionTakesItsStepOnlyWhenConfirmedAndStandsInFront) {
   EXPECT_THAT(taken, ElementsAre("c"));
   EXPECT_FALSE(IsShown("ConfirmPop"));
   EXPECT_TRUE(IsShown("SavePop") && IsShown("AddWallPop")) << "the step may open a pop-up";
+}
+
+TEST_F(MapEditor, TheSecondClickOfADoubleClickOnAPopUpsButtonPaintsNothing) {
+  struct Case {
+    const char* button;
+    std::function<void()> open;
+  };
+  const auto choose = [](const char* tool, int row) {
+    Click(tool);
+    PickRow(row);
+  };
+  const Case cases[] = {
+      {"SavePop/body/sureBtn",
+       [&] {
+         choose("landButton", kMountain);
+         UIManager::Instance().OpenUI<SavePop>();
+         Fill("mainLevelInput", "5");
+       }},
+      {"SavePop/body/cancelBtn",
+       [&] {
+         choose("landButton", kMountain);
+         UIManager::Instance().OpenUI<SavePop>();
+       }},
+      {"ConfirmPop/body/cancelBtn",
+       [&] {
+         choose("treasureButton", 1);
+         Click("cleanButton");
+       }},
+      {"ConfirmPop/body/sureBtn",
+       [&] {
+         choose("puzzleButton", 1);
+         Click("cleanButton");
+       }},
+  };
+  Open(MapText({}, {0, 1, 60, 30, 1200, 900}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.open();
+    const std::string popUp = std::string(c.button).substr(0, std::string(c.button).find('/'));
+    const Vec2 button = Find(c.button).RequireComponent<Widget>().screenRect().center();
+    ASSERT_EQ(engine::WidgetInput::ObjectAt(button, &Find(popUp)), &view->bgTexture->object())
+        << "the button lies over the map";
+    const auto cells = map().ToMapSaveData().GridDataList;
+    test::Click(button);
+    test::Click(button);
+    EXPECT_FALSE(IsShown(popUp));
+    std::vector<std::string> painted;
+    for (size_t i = 0; const std::string& cell : map().ToMapSaveData().GridDataList)
+      if (cell != cells.at(i++)) painted.push_back(cell);
+    EXPECT_THAT(painted, testing::IsEmpty());
+    test::Skip(0.5);
+  }
 }
 
 TEST_F(MapEditor, TheManagerWaitsAndLoadsPictures) {

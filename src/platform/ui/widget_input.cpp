@@ -68,6 +68,16 @@ const Widget* FrontWidget(Vec2 pixel, FunctionRef<bool(const Widget&)> counts) {
   return front;
 }
 
+// Every object at `pixel` that takes the pointer, or would if those in front of it were not there.
+std::vector<Handle<SceneObject>> ObjectsAt(Vec2 pixel) {
+  std::vector<Handle<SceneObject>> found;
+  FrontWidget(pixel, [&](const Widget& widget) {
+    found.emplace_back(&widget.object());
+    return false;
+  });
+  return found;
+}
+
 // Whether the user could get at some of a control with the pointer, if need be after scrolling.
 bool IsReachable(const PointerHandler& handler) {
   const Widget* widget = handler.object().GetComponent<Widget>();
@@ -157,6 +167,16 @@ class Pointer {
     event_.pressPosition = position();
     pressTime_ = Clock::realTime();
     slipped_ = false;
+    // The later clicks of a double or triple click belong to what took the first. When that has
+    // gone, such as a pop-up that the first click closed, they must not act on what lay beneath.
+    if (event_.clickCount == 1) {
+      firstPressed_ = hovered_;
+      beneath_ = ObjectsAt(position());
+    } else if (hovered_ != firstPressed_ &&
+               std::any_of(beneath_.begin(), beneath_.end(),
+                           [&](auto& lay) { return lay == hovered_; })) {
+      return;
+    }
     pressed_ = hovered_;
     const PointerHandler* focus = WidgetInput::focus();
     if (focus && focus->takesFocus() && &focus->object() != hovered())
@@ -221,6 +241,9 @@ class Pointer {
 
   PointerEvent event_;
   Handle<SceneObject> hovered_, pressed_, dragged_;
+  // What took the first click of the latest double or triple click, and all that lay beneath it.
+  Handle<SceneObject> firstPressed_;
+  std::vector<Handle<SceneObject>> beneath_;
   // Those that have been told of the drag's start.
   std::vector<Handle<PointerHandler>> draggers_;
   double pressTime_ = -kDoubleClickSeconds;
