@@ -68,6 +68,14 @@ TEST_F(Controls, TheLaterClicksOfADoubleClickNeverReachWhatLayBeneathTheFirst) {
   EXPECT_THAT(TakeEvents(), ElementsAre("back press", "back release", "back click"));
 
   Object("cover").SetActive(true);
+  Skip(0.5);
+  Click(ok);
+  QueueClick(ok, 0.9);
+  Skip(1);  // the frame in which the first click was handled ran long
+  EXPECT_THAT(TakeEvents(), ElementsAre("ok press", "ok release", "ok click"))
+      << "the second click came 0.1 s after the first, although a second later to the program";
+
+  Object("cover").SetActive(true);
   showLater = true;
   Skip(0.5);
   Click(ok);

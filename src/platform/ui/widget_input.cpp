@@ -4,7 +4,6 @@
 
 #include "platform/base/describe.h"
 #include "platform/pipeline/camera.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
 #include "platform/system/input.h"
 #include "platform/ui/button.h"
@@ -146,7 +145,7 @@ class Pointer {
     if (event_.delta != Vec2(0)) Move();
     if (input.kind == InputEvent::Kind::Wheel) Wheel(input.wheel);
     if (input.button != PointerButton::Left) return;
-    if (input.kind == InputEvent::Kind::PointerDown) Press();
+    if (input.kind == InputEvent::Kind::PointerDown) Press(input.time);
     if (input.kind == InputEvent::Kind::PointerUp) Release();
   }
 
@@ -159,13 +158,15 @@ class Pointer {
   }
 
  private:
-  void Press() {
+  // `time` is when the user pressed, which is before this frame when the last one took long, for
+  // instance to save what the first click of a double click asked for.
+  void Press(double time) {
     Release();
-    const bool again = Clock::realTime() - pressTime_ < kDoubleClickSeconds &&
+    const bool again = time - pressTime_ < kDoubleClickSeconds &&
                        glm::distance(position(), event_.pressPosition) < kClickSlip;
     event_.clickCount = again ? event_.clickCount % 3 + 1 : 1;
     event_.pressPosition = position();
-    pressTime_ = Clock::realTime();
+    pressTime_ = time;
     slipped_ = false;
     // The later clicks of a double or triple click belong to what took the first. When that has
     // gone, such as a pop-up that the first click closed, they must not act on what lay beneath.

@@ -49,6 +49,9 @@ void TypeText(const std::string& text);
 void ComposeText(const std::string& text);
 // Presses the window's close button.
 void CloseWindow();
+// A click that the user made `secondsAgo` and that has waited in the window system's queue since,
+// as one does while a frame runs long. The next frame takes it.
+void QueueClick(engine::Vec2 at, double secondsAgo);
 
 }  // namespace test
 
