@@ -29,7 +29,7 @@ ENGINE_DESCRIBE(TagPanel) { ENGINE_FIELDS(toggleContent, cleanButton); }
 
 void TagPanel::OnEnable() {
   BindClick(*cleanButton, [this] {
-    AskThen({.text = "清除这一层在地图上的全部标记？清除后无法撤销。",
+    AskThen({.text = "清除这一层的全部标记？此操作无法撤销。",
              .sureText = "全部清除",
              .onSure = [this] { OnCleanAll(); }});
   });

@@ -35,7 +35,7 @@ bool MapEditorView::HasUnsavedWork() const { return hasMap() && !SameWork(map(),
 
 void MapEditorView::AskBeforeDropping(std::string_view step, std::function<void()> then) {
   if (!HasUnsavedWork()) return then();
-  AskThen({.text = fmt::format("地图有未保存的修改，{}会丢弃这些修改。", step),
+  AskThen({.text = fmt::format("有未保存的修改，{}会丢弃它们。", step),
            .sureText = "丢弃修改",
            .onSure = std::move(then)});
 }
