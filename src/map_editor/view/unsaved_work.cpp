@@ -37,7 +37,9 @@ void MapEditorView::AskBeforeDropping(std::string_view step, std::function<void(
   if (!HasUnsavedWork()) return then();
   AskThen({.text = fmt::format("有未保存的修改，{}会丢弃它们。", step),
            .sureText = "丢弃修改",
-           .onSure = std::move(then)});
+           .onSure = [view = Handle<MapEditorView>(this), then = std::move(then)] {
+             if (view) then();
+           }});
 }
 
 void MapEditorView::OnWindowClose(bool& keepOpen) {
