@@ -4,6 +4,7 @@
 
 #include "platform/base/application.h"
 #include "platform/base/files.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/preferences.h"
@@ -42,9 +43,12 @@ TEST_F(SystemTest, TheWindowsEventsReachTheApplication) {
   Window::SetMaySleep(false);
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
-  SDL_Event quit{.type = SDL_QUIT};
-  SDL_PushEvent(&quit);
-  RunFrames();
+  bool keepOpen = true;
+  Window::onClose.Connect(listener, [&](bool& keep) { keep = keepOpen; });
+  CloseWindow();
+  EXPECT_FALSE(Application::quitRequested()) << "a handler may keep the window open";
+  keepOpen = false;
+  CloseWindow();
   EXPECT_TRUE(Application::quitRequested());
 }
 
@@ -61,6 +65,11 @@ TEST_F(SystemTest, AClickWithinOneFrameIsSeenInThatFrameOnly) {
   RunFrames();
   EXPECT_TRUE(Input::events().empty());
   EXPECT_EQ(Input::pointerPosition(), Vec2(12, 4));
+
+  QueueClick({10, 3}, 0.5);
+  RunFrames();
+  ASSERT_EQ(Input::events().size(), 2);
+  EXPECT_NEAR(Input::events()[1].time, Clock::realTime() - 0.5, 0.05) << "it waited in the queue";
 }
 
 TEST_F(SystemTest, KeysKeepTheirModifiersAndStayHeld) {

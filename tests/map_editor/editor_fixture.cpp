@@ -5,8 +5,10 @@
 #include "map_editor/toast.h"
 #include "platform/base/files.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/texture_widget.h"
+#include "platform/ui/toggle.h"
 
 namespace Map {
 
@@ -42,10 +44,26 @@ std::string EditorTest::ToastText() {
   return IsShown("Toast") ? UIManager::Instance().GetPanel<Toast>()->mTextToast->text() : "";
 }
 
+std::string EditorTest::QuestionText() {
+  return IsShown("ConfirmPop") ? Find("ConfirmPop/body/question").RequireComponent<Label>().text()
+                               : "";
+}
+
+void EditorTest::Answer(bool sure) {
+  Click(sure ? "ConfirmPop/body/sureBtn" : "ConfirmPop/body/cancelBtn");
+}
+
 std::vector<std::string> EditorTest::RowTexts() {
   std::vector<std::string> texts;
   for (SceneObject* row : Rows().children()) texts.push_back(TagRow(*row).text().text());
   return texts;
+}
+
+std::vector<int> EditorTest::MarkedRows() {
+  std::vector<int> marked;
+  for (int i = 0; i < Rows().childCount(); ++i)
+    if (TagRow(Rows().child(i)).toggle().value()) marked.push_back(i);
+  return marked;
 }
 
 Vec2 EditorTest::ScreenPoint(CellKey cell) const {
@@ -67,6 +85,10 @@ void EditorTest::CreateOver(const std::string& picture) {
   dialogs.Answer(picture);
   Click("bgSelectBtn");
   Click("sureBtn");
+}
+
+std::string EditorTest::WithRegions(std::string mapText, const std::string& regions) {
+  return mapText.replace(mapText.rfind("{}"), 2, regions);
 }
 
 void EditorTest::Open(const std::string& text, const std::string& name) {

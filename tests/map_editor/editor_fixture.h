@@ -26,11 +26,16 @@ class EditorTest : public test::DrawingTest {
   static std::string ValueOf(const std::string& path);
   // Empty when no toast shows.
   static std::string ToastText();
+  // Empty when no question is asked.
+  static std::string QuestionText();
+  static void Answer(bool sure);
 
   // The rows of the current tool's list.
   static SceneObject& Rows() { return Find("rows"); }
   static void PickRow(int index) { Click(Rows().child(index).child(0)); }
   static std::vector<std::string> RowTexts();
+  // The rows that are switched on.
+  static std::vector<int> MarkedRows();
 
   Vec2 ScreenPoint(CellKey cell) const;
   void ClickCell(CellKey cell) const { test::Click(ScreenPoint(cell)); }
@@ -42,6 +47,8 @@ class EditorTest : public test::DrawingTest {
                              const MapHeader& header = {0, 1, 60, 30, 600, 300});
   // A new map over the picture, through the create pop-up.
   void CreateOver(const std::string& picture);
+  // Puts the region tables, a JSON object, into a map's text.
+  static std::string WithRegions(std::string mapText, const std::string& regions);
   // Writes the map file into the temporary folder and opens it through the dialog.
   void Open(const std::string& text, const std::string& name = "elsewhere/7.json");
   static void SaveAs(const std::string& level);

@@ -263,6 +263,61 @@ TEST_F(MapEditor, AMapIsSavedAndReopenedWithoutThePictureItWasMadeOver) {
   EXPECT_THAT(ReadText(map().MapDictionary + "10.json"), HasSubstr(R"("UseTexture":1)"));
 }
 
+TEST_F(MapEditor, UnsavedWorkIsDroppedOnlyWhenTheUserSaysSo) {
+  const std::string other = test::WriteTempFile(
+      "elsewhere/8.json", WithRegions(MapText({"_1___2_0"}), R"({"1":{"RefreshCount":{"0":2}}})"));
+  Open(MapText());
+  Click("landButton");
+  PickRow(kMountain);
+  ClickCell({2, 0});
+
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+    std::function<bool()> taken;
+  };
+  const size_t asked = dialogs.questions.size();
+  const Road roads[] = {
+      {"打开", [] { Click("openButton"); }, [&] { return dialogs.questions.size() > asked; }},
+      {"新建", [] { Click("createButton"); }, [] { return IsShown("CreatePop"); }},
+      {"closing the window", test::CloseWindow, engine::Application::quitRequested},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    road.take();
+    EXPECT_THAT(QuestionText(), HasSubstr("未保存"));
+    EXPECT_FALSE(road.taken());
+    if (IsShown("ConfirmPop")) Answer(false);
+    EXPECT_FALSE(road.taken());
+    EXPECT_EQ(Cell(2, 0).Land, kMountain);
+  }
+
+  SaveAs("5");
+  Click("createButton");
+  EXPECT_TRUE(IsShown("CreatePop")) << "saved work needs no question";
+  Click("cancelBtn");
+  PickRow(kForest);
+  ClickCell({3, 0});
+  dialogs.Answer(other);
+  Click("openButton");
+  Answer(true);
+  EXPECT_EQ(map().MainLevel, 8);
+  EXPECT_EQ(Cell(2, 0).Land, kForest);
+
+  Click("regionButton");
+  Click(Rows().child(1).Require("swatch"));
+  Click("cancelBtn");
+  Click("createButton");
+  EXPECT_TRUE(IsShown("CreatePop")) << "looking at a region's tables changes nothing";
+  Click("cancelBtn");
+
+  PickRow(1);
+  ClickCell({2, 0});
+  test::CloseWindow();
+  Answer(true);
+  EXPECT_TRUE(engine::Application::quitRequested());
+}
+
 TEST_F(MapEditor, TheMapFolderThatCannotBeShownSaysWhy) {
   Open(MapText());
   dialogs.folderFailure = "xdg-open 没能打开它：找不到能打开文件夹的程序（退出码 3）";

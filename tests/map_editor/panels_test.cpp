@@ -3,6 +3,7 @@
 #include "map_editor/pops/confirm_pop.h"
 #include "map_editor/pops/number_pops.h"
 #include "map_editor/pops/region_pop.h"
+#include "map_editor/puzzle_tags.h"
 #include "map_editor/toast.h"
 #include "platform/animation/skeleton.h"
 #include "platform/pipeline/line_renderer.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/widget_input.h"
 #include "tests/map_editor/editor_fixture.h"
 
 namespace Map {
@@ -20,10 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 using MapEditor = EditorTest;
-
-std::string WithRegions(std::string mapText, const std::string& regions) {
-  return mapText.replace(mapText.rfind("{}"), 2, regions);
-}
 
 TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
   struct Case {
@@ -101,11 +99,29 @@ TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
 
     EXPECT_NE(Cell(5, 0).*c.field, 0);
     Click("cleanButton");
+    Answer(true);
     EXPECT_EQ(Cell(4, 2).ToString(), "____4_2");
     EXPECT_EQ(sprite.alpha(), 0);
   }
   EXPECT_EQ(Cell(5, 0).ToString(), "__1__5_0");
   EXPECT_EQ(Cell(-9, -9).ToString(), offTheLattice);
+}
+
+TEST_F(MapEditor, EveryClearAllAsksFirst) {
+  const std::string full = "a1|2|t3|p4_1_5_6_2_0";
+  Open(MapText({full}));
+  for (const char* tool : {"landButton", "regionButton", "fixedPointButton", "areaButton",
+                           "treasureButton", "puzzleButton"}) {
+    SCOPED_TRACE(tool);
+    Click(tool);
+    Click("cleanButton");
+    EXPECT_THAT(QuestionText(), HasSubstr("无法撤销"));
+    if (IsShown("ConfirmPop")) Answer(false);
+    EXPECT_EQ(Cell(2, 0).ToString(), full);
+  }
+  Click("cleanButton");
+  Answer(true);
+  EXPECT_EQ(Cell(2, 0).ToString(), "a1|2|t3_1_5_6_2_0");
 }
 
 TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
@@ -155,6 +171,70 @@ TEST_F(MapEditor, WithAnotherMapTheListsShowThatTheEraserIsChosen) {
     Click(tool);
     EXPECT_TRUE(TagRow(Rows().child(0)).toggle().value());
     EXPECT_FALSE(TagRow(Rows().child(3)).toggle().value());
+  }
+}
+
+TEST_F(MapEditor, EveryListMarksTheTagThatTheBrushPaintsHoweverItIsRebuilt) {
+  struct Case {
+    const char* tool;
+    int GridData::*field;
+    int (*tagOfRow)(int);
+    bool canAdd;
+  };
+  const auto same = [](int row) { return row; };
+  const Case cases[] = {
+      {"landButton", &GridData::Land, same, false},
+      {"regionButton", &GridData::Region, same, true},
+      {"areaButton", &GridData::Area, same, true},
+      {"treasureButton", &GridData::Treasure, same, true},
+      {"puzzleButton", &GridData::Puzzle, PuzzleTagOfIndex, true},
+  };
+  Open(MapText());
+  int painted = 0;
+  const auto nextCell = [&] {  // a new one each time, in rows across the map
+    const int across = 1 + painted % 9, up = 1 + painted / 9;
+    ++painted;
+    return CellKey{up + across, up - across};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const auto expectMarkedAndPainted = [&](int row, const char* after) {
+      SCOPED_TRACE(after);
+      ASSERT_THAT(MarkedRows(), ElementsAre(row));
+      const CellKey cell = nextCell();
+      ClickCell(cell);
+      EXPECT_EQ(Cell(cell.x, cell.y).*c.field, c.tagOfRow(row));
+    };
+    Click(c.tool);
+    PickRow(3);
+    expectMarkedAndPainted(3, "a click on a row");
+    const bool resets = c.field == &GridData::Land;  // the terrain tool starts again at 0
+    Click(c.tool);
+    expectMarkedAndPainted(resets ? 0 : 3, "the tool chosen again");
+    PickRow(4);
+    int chosen = 4;
+    if (c.canAdd) {
+      Click("addButton");
+      expectMarkedAndPainted(4, "添加");
+      chosen = Rows().childCount() - 1;
+      PickRow(chosen);
+      Click("addButton");
+      test::RunFrames(2);
+      expectMarkedAndPainted(chosen, "添加 below the row chosen");
+    }
+    Click("workButton");
+    Click(c.tool);
+    expectMarkedAndPainted(resets ? 0 : chosen, "another tool in between");
+  }
+
+  SaveAs("5");
+  Open(MapText());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    Click(c.tool);
+    EXPECT_THAT(MarkedRows(), ElementsAre(0)) << "another map starts with the eraser";
+    ClickCell({2, 0});
+    EXPECT_EQ(Cell(2, 0).*c.field, 0);
   }
 }
 
@@ -230,6 +310,7 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   EXPECT_EQ(Cell(4, -2).ToString(), "__5_120_4_-2_two\nlines");
 
   Click("cleanButton");
+  Answer(true);
   EXPECT_EQ(Cell(4, -2).ToString(), "____4_-2_two\nlines");
   EXPECT_EQ(view->FixItemDic.At({4, -2})->RequireComponent<Sprite>().alpha(), 0);
 }
@@ -375,6 +456,58 @@ TEST_F(MapEditor, AQuestionTakesItsStepOnlyWhenConfirmedAndStandsInFront) {
   EXPECT_THAT(taken, ElementsAre("c"));
   EXPECT_FALSE(IsShown("ConfirmPop"));
   EXPECT_TRUE(IsShown("SavePop") && IsShown("AddWallPop")) << "the step may open a pop-up";
+}
+
+TEST_F(MapEditor, TheSecondClickOfADoubleClickOnAPopUpsButtonPaintsNothing) {
+  struct Case {
+    const char* button;
+    std::function<void()> open;
+  };
+  const auto choose = [](const char* tool, int row) {
+    Click(tool);
+    PickRow(row);
+  };
+  const Case cases[] = {
+      {"SavePop/body/sureBtn",
+       [&] {
+         choose("landButton", kMountain);
+         UIManager::Instance().OpenUI<SavePop>();
+         Fill("mainLevelInput", "5");
+       }},
+      {"SavePop/body/cancelBtn",
+       [&] {
+         choose("landButton", kMountain);
+         UIManager::Instance().OpenUI<SavePop>();
+       }},
+      {"ConfirmPop/body/cancelBtn",
+       [&] {
+         choose("treasureButton", 1);
+         Click("cleanButton");
+       }},
+      {"ConfirmPop/body/sureBtn",
+       [&] {
+         choose("puzzleButton", 1);
+         Click("cleanButton");
+       }},
+  };
+  Open(MapText({}, {0, 1, 60, 30, 1200, 900}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.open();
+    const std::string popUp = std::string(c.button).substr(0, std::string(c.button).find('/'));
+    const Vec2 button = Find(c.button).RequireComponent<Widget>().screenRect().center();
+    ASSERT_EQ(engine::WidgetInput::ObjectAt(button, &Find(popUp)), &view->bgTexture->object())
+        << "the button lies over the map";
+    const auto cells = map().ToMapSaveData().GridDataList;
+    test::Click(button);
+    test::Click(button);
+    EXPECT_FALSE(IsShown(popUp));
+    std::vector<std::string> painted;
+    for (size_t i = 0; const std::string& cell : map().ToMapSaveData().GridDataList)
+      if (cell != cells.at(i++)) painted.push_back(cell);
+    EXPECT_THAT(painted, testing::IsEmpty());
+    test::Skip(0.5);
+  }
 }
 
 TEST_F(MapEditor, TheManagerWaitsAndLoadsPictures) {

@@ -48,6 +48,43 @@ TEST_F(Controls, AVisibleCoverBlocksAndAnInvisibleOrClippedPanelTakesNothing) {
   EXPECT_THAT(TakeEvents(), ElementsAre("a press", "a release", "a click"));
 }
 
+TEST_F(Controls, TheLaterClicksOfADoubleClickNeverReachWhatLayBeneathTheFirst) {
+  Show(R"({"name": "back", "template": "box"},
+          {"name": "later", "template": "theme/button", "active": false},
+          {"name": "cover", "template": "theme/dialog",
+           "children": [{"name": "body", "children": [{"name": "ok", "template": "theme/button"}]}]})");
+  for (const char* name : {"back", "later", "cover/body/ok"}) Listen(name);
+  bool showLater = false;
+  PointerListener::Of(Object("cover/body/ok")).onClick = [&](SceneObject&) {
+    events.push_back("ok click");
+    Object("cover").SetActive(false);
+    Object("later").SetActive(showLater);
+  };
+  const Vec2 ok = On("cover/body/ok");
+  for (int click = 0; click < 3; ++click) Click(ok);
+  EXPECT_THAT(TakeEvents(), ElementsAre("ok press", "ok release", "ok click"));
+  Skip(0.5);
+  Click(ok);
+  EXPECT_THAT(TakeEvents(), ElementsAre("back press", "back release", "back click"));
+
+  Object("cover").SetActive(true);
+  Skip(0.5);
+  Click(ok);
+  QueueClick(ok, 0.9);
+  Skip(1);  // the frame in which the first click was handled ran long
+  EXPECT_THAT(TakeEvents(), ElementsAre("ok press", "ok release", "ok click"))
+      << "the second click came 0.1 s after the first, although a second later to the program";
+
+  Object("cover").SetActive(true);
+  showLater = true;
+  Skip(0.5);
+  Click(ok);
+  Click(ok);
+  EXPECT_THAT(TakeEvents(), ElementsAre("ok press", "ok release", "ok click", "later press",
+                                        "later release", "later click"))
+      << "what the first click brought up was not there to be covered";
+}
+
 TEST_F(Controls, EachDragEventOfAFrameArrivesWithItsOwnPosition) {
   Show(
       R"({"name": "zoomed", "scale": [2, 2, 0], "position": [10, 0], "components": [{"type": "Panel"}],

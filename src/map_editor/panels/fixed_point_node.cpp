@@ -37,7 +37,7 @@ void FixedPointNode::InitData(CellKey key) {
 }
 
 void FixedPointNode::ShowKindAndId() {
-  for (int kind = 0; kind < rowCount(); ++kind) row(kind).toggle().SetValue(kind == cell().Touch);
+  ShowChosen(cell().Touch);
   idInput->SetValue(std::to_string(cell().TouchId));
 }
 

@@ -51,7 +51,6 @@ ENGINE_DESCRIBE(RegionSelectNode) { ENGINE_FIELDS(item); }
 void LandSelectNode::OnEnable() {
   Base::OnEnable();
   ListKinds(MapDataManager::LandDescribe, MapDataManager::GetColorByLand);
-  ShowFirstRowChosen();
 }
 
 void LandSelectNode::OnChangeSelect(int tag) {
@@ -77,10 +76,11 @@ void NumberedTagPanel::initUIData() {
 
 void NumberedTagPanel::UpdateToggle() {
   for (int i = 0; i < rowCount(); ++i) {
-    BindRow(i, TagOfRow(i), i == 0);
+    BindRow(i);
     row(i).swatch().SetColor(MapDataManager::GetColorByRegion(i).WithAlpha(1));
     row(i).text().SetText(i == 0 ? "删除区域" : fmt::format("区域{}", TagOfRow(i)));
   }
+  ShowChosen(chosenTag());
 }
 
 void NumberedTagPanel::OnChangeSelect(int tag) { MsgManager::Instance().Send(change_, tag); }
@@ -119,7 +119,8 @@ void RegionSelectNode::initUIData() {
     highest = std::max(highest, engine::ParseInt(key).value_or(0));
   engine::LogError("MainLevel:{},maxNum:{}", map.MainLevel, TagsToList(highest));
   ClearChilds(toggleContent->object());
-  GrowList(*toggleContent, *item, 1 + TagsToList(highest));
+  // A region added by hand and painted has no table yet, but must keep its row.
+  GrowList(*toggleContent, *item, 1 + std::max(TagsToList(highest), chosenTag()));
   UpdateToggle();
 }
 

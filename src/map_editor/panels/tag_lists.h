@@ -32,8 +32,6 @@ class NumberedTagPanel : public TagPanel {
   // At the first opening, makes a row for every tag up to the highest that the map uses.
   virtual void initUIData();
   virtual void UpdateToggle();
-  virtual int TagOfRow(int index) const { return index; }
-  virtual int RowOfTag(int tag) const { return tag; }
 
  private:
   void OnChangeSelect(int tag) override;

@@ -1,6 +1,7 @@
 #include "map_editor/panels/tag_panel.h"
 
 #include "map_editor/controls.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layouts.h"
@@ -27,31 +28,38 @@ std::vector<Sprite*> TagRow::sprites() const { return RequireAll<Sprite>(row_); 
 ENGINE_DESCRIBE(TagPanel) { ENGINE_FIELDS(toggleContent, cleanButton); }
 
 void TagPanel::OnEnable() {
-  BindClick(*cleanButton, [this] { OnCleanAll(); });
+  BindClick(*cleanButton, [this] {
+    AskThen({.text = "清除这一层的全部标记？此操作无法撤销。",
+             .sureText = "全部清除",
+             .onSure = [this] { OnCleanAll(); }});
+  });
 }
 
-void TagPanel::ShowFirstRowChosen() {
-  for (int i = 0; i < rowCount(); ++i) row(i).toggle().SetValue(i == 0);
+void TagPanel::ShowChosen(int tag) {
+  chosenTag_ = tag;
+  for (int i = 0; i < rowCount(); ++i) row(i).toggle().SetValue(TagOfRow(i) == tag);
 }
 
 SceneObject& TagPanel::rows() const { return toggleContent->object(); }
 
 void TagPanel::GrowTo(int count) { GrowList(*toggleContent, rows().child(0), count); }
 
-void TagPanel::BindRow(int index, int tag, bool on) {
-  Toggle& toggle = row(index).toggle();
-  toggle.SetValue(on);
-  BindClick(toggle.object(), [this, tag] { OnChangeSelect(tag); });
+void TagPanel::BindRow(int index) {
+  BindClick(row(index).toggle().object(), [this, tag = TagOfRow(index)] {
+    chosenTag_ = tag;
+    OnChangeSelect(tag);
+  });
 }
 
 void TagPanel::ListKinds(std::span<const std::string_view> names, Color (*colorOf)(int)) {
   GrowTo(static_cast<int>(names.size()));
   for (int kind = 0; const std::string_view name : names) {
-    BindRow(kind, kind, false);
+    BindRow(kind);
     row(kind).text().SetText(std::string(name));
     for (Sprite* sprite : row(kind).sprites()) sprite->SetColor(colorOf(kind).WithAlpha(1));
     ++kind;
   }
+  ShowChosen(chosenTag_);
 }
 
 }  // namespace Map

@@ -28,8 +28,9 @@ class TagPanel : public SceneComponent {
   ENGINE_CLASS(TagPanel, SceneComponent)
 
  public:
-  // Switches row 0 on and the others off, and tells nobody.
-  void ShowFirstRowChosen();
+  // Marks the row of `tag`, the tag that the brush paints, and tells nobody. Every rebuild of the
+  // list marks it again, so the list never shows a row that a click would not paint.
+  void ShowChosen(int tag);
 
   Handle<GridLayout> toggleContent;
   Handle<SceneObject> cleanButton;
@@ -39,17 +40,23 @@ class TagPanel : public SceneComponent {
   virtual void OnChangeSelect(int tag) = 0;
   virtual void OnCleanAll() = 0;
 
+  virtual int TagOfRow(int index) const { return index; }
+  virtual int RowOfTag(int tag) const { return tag; }
+  int chosenTag() const { return chosenTag_; }
+
   int rowCount() const { return rows().childCount(); }
   TagRow row(int index) const { return TagRow(rows().child(index)); }
   // Adds copies of the first row until there are that many.
   void GrowTo(int count);
-  // Makes a click on the row choose `tag`, and switches the row on or off.
-  void BindRow(int index, int tag, bool on);
+  // Makes a click on the row choose its tag.
+  void BindRow(int index);
   // For layers whose tags are a table of kinds: one row for each, all of it in the kind's colour.
   void ListKinds(std::span<const std::string_view> names, Color (*colorOf)(int));
 
  private:
   SceneObject& rows() const;
+
+  int chosenTag_ = 0;
 };
 
 }  // namespace Map

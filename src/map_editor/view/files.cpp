@@ -34,7 +34,9 @@ double Stopwatch() {
 
 }  // namespace
 
-void MapEditorView::OnCreateClicked() { UIManager::Instance().OpenUI<CreatePop>(); }
+void MapEditorView::OnCreateClicked() {
+  AskBeforeDropping("新建地图", [] { UIManager::Instance().OpenUI<CreatePop>(); });
+}
 
 void MapEditorView::OnCreatePopEnd() {
   if (const auto& picture = map().BgFilePath) engine::Log("图片路径: {}", *picture);
@@ -48,9 +50,12 @@ void MapEditorView::OnCreatePopEnd() {
 }
 
 void MapEditorView::OnOpenClicked() {
-  Attempt("无法打开地图：", [this] {
-    const std::string path = QuillFramework::OpenFileDialog::OpenFile(map().MapDictionary, "json");
-    if (!path.empty()) OpenMap(path);
+  AskBeforeDropping("打开其他地图", [this] {
+    Attempt("无法打开地图：", [this] {
+      const std::string path =
+          QuillFramework::OpenFileDialog::OpenFile(map().MapDictionary, "json");
+      if (!path.empty()) OpenMap(path);
+    });
   });
 }
 
@@ -83,6 +88,7 @@ void MapEditorView::ShowMap(const Backdrop& backdrop) {
   InitMap();
   // After InitMap, which would take the map's size from it.
   if (backdrop.ground) bgTexture->SetTexture(backdrop.ground);
+  KeepAsSaved();
 }
 
 void MapEditorView::OnSaveClicked() {
@@ -121,6 +127,7 @@ void MapEditorView::SaveMap(SavePopData data) {
     map().MainLevel = data.MainLevel;
     map().SecondLevel = data.SecondLevel;
     map().UseTexture = map().BgFilePath ? 1 : 0;
+    KeepAsSaved();
     if (saved.pictureNotCopied.empty()) {
       ShowToast("保存成功！");
     } else {

@@ -5,6 +5,7 @@
 #include "map_editor/panels/tag_panel.h"
 #include "map_editor/toast.h"
 #include "platform/base/describe.h"
+#include "platform/system/window.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_listener.h"
@@ -90,6 +91,7 @@ void MapEditorView::OnEnable() {
   ForEachMessage([this](MsgName msg, auto on) { MsgManager::Instance().Register(msg, *this, on); });
   BindButtons();
   BindMapArea();
+  engine::Window::onClose.Set(*this, [this](bool& keepOpen) { OnWindowClose(keepOpen); });
   for (const LayerParts& parts : AllLayers())
     pools_.CreatePool(parts.poolKey, *(this->*parts.original), *PoolParent, parts.poolSize);
 }
@@ -171,6 +173,10 @@ void MapEditorView::setContentActive(Tool tool) {
 void MapEditorView::ChooseLayerTool(Layer layer) {
   setContentActive(ToolOf(layer));
   ShowLayer(layer, true);
+  // The list shows the tag that the view paints with; opening the panel may have rebuilt it.
+  const LayerParts& parts = PartsOf(layer);
+  if (parts.currentTag)
+    (this->*parts.panel)->RequireComponent<TagPanel>().ShowChosen(this->*parts.currentTag);
 }
 
 void MapEditorView::OnWorkClicked() {
@@ -181,8 +187,6 @@ void MapEditorView::OnWorkClicked() {
 void MapEditorView::OnLandClicked() {
   currentLandTag = 0;
   ChooseLayerTool(Layer::Land);
-  // A list that was already showing keeps the row chosen before, which the brush no longer paints.
-  landContent->RequireComponent<TagPanel>().ShowFirstRowChosen();
 }
 
 void MapEditorView::OnFiexedPointClicked() {
@@ -204,9 +208,9 @@ void MapEditorView::hideOtherRoleGrid() {
 void MapEditorView::initUIStatus() {
   currentRegionTag = currentAreaTag = currentTreasureTag = currentPuzzleTag = currentLandTag = 0;
   setContentActive(Tool::None);
-  // These lists outlive a map. They must not show its last tag as chosen while the brush erases.
-  for (const Handle<SceneObject>& panel : {areaContent, treasureContent, puzzleContent})
-    panel->RequireComponent<TagPanel>().ShowFirstRowChosen();
+  // The lists outlive a map, and a list that is rebuilt when it opens makes room for its tag.
+  for (const LayerParts& parts : AllLayers())
+    if (parts.currentTag) (this->*parts.panel)->RequireComponent<TagPanel>().ShowChosen(0);
 }
 
 }  // namespace Map

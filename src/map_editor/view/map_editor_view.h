@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -153,6 +154,14 @@ class MapEditorView : public UIBase {
   void OnOpenFileClicked();
   void ShowTime(std::string_view s);
 
+  // unsaved_work.cpp: nothing that the user has not saved is dropped without a question.
+  void KeepAsSaved();
+  bool HasUnsavedWork() const;
+  // Takes the step at once when there is nothing to lose; otherwise asks first. `step` says what
+  // it is, as in "打开其他地图".
+  void AskBeforeDropping(std::string_view step, std::function<void()> then);
+  void OnWindowClose(bool& keepOpen);
+
   // snapshot.cpp
   void OnCapClicked();
   FrameTask WaitCap();
@@ -197,6 +206,7 @@ class MapEditorView : public UIBase {
   ItemPools pools_;
 
   std::string ownFile_;  // the file that this map was opened from or last saved to
+  MapData savedWork_;    // the map as it was opened, made or last saved
   double loadTime = 0;
   engine::TaskHandle capture_;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/scene/clock.h"
 #include "platform/system/input_feed.h"
 #include "platform/system/window.h"
 
@@ -44,6 +45,7 @@ constexpr std::pair<Key, SDL_Keycode> kNamedKeys[] = {{Key::Backspace, SDLK_BACK
 
 struct State {
   std::vector<InputEvent> events;
+  double eventTime = 0;  // of the event being fed
   Vec2 pointer{0};
   std::set<PointerButton> heldButtons;
   std::set<Key> heldKeys;
@@ -72,7 +74,14 @@ int FlipRow(int y) { return Window::height() - 1 - y; }
 
 void MovePointer(int x, int y) { state.pointer = Vec2(x, FlipRow(y)); }
 
+// The window system stamps its events in milliseconds of its own counter, which wraps.
+double TimeOf(Uint32 timestamp) {
+  const Uint32 waited = SDL_GetTicks() - timestamp;
+  return Clock::realTime() - waited / 1000.0;
+}
+
 void Add(InputEvent event) {
+  event.time = state.eventTime;
   event.position = state.pointer;
   state.events.push_back(std::move(event));
 }
@@ -149,6 +158,7 @@ bool Happened(Kind kind, Test test) {
 void BeginInputFrame() { state.events.clear(); }
 
 void FeedInput(const SDL_Event& event) {
+  state.eventTime = TimeOf(event.common.timestamp);
   switch (event.type) {
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y);

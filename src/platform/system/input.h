@@ -43,6 +43,9 @@ struct InputEvent {
   };
 
   Kind kind = Kind::PointerMove;
+  // When it happened, in seconds of the clock's real time. An event that waited in the queue while
+  // a frame ran long happened before the frame that takes it.
+  double time = 0;
   // Where the pointer was, for every kind.
   Vec2 position{0};
   PointerButton button = PointerButton::Left;

@@ -77,13 +77,19 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+void OnCloseRequest() {
+  bool keepOpen = false;
+  Window::onClose.Emit(keepOpen);
+  if (!keepOpen) Application::Quit();
+}
+
 void PumpEvents() {
   if (!Window::isOpen()) return;
   BeginInputFrame();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT:
-        Application::Quit();
+        OnCloseRequest();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/base/signal.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ class Window {
   // Whether the display may dim and sleep while the player is idle.
   static bool maySleep();
   static void SetMaySleep(bool maySleep);
+
+  // When the user closes the window. A handler that sets `keepOpen` stops the quit, for instance to
+  // ask about unsaved work; it quits itself once the user agrees. Without one the program quits.
+  static inline Signal<bool&> onClose;
 
   // Forgets the presses and the typing that piled up while the program was waiting for a dialog.
   static void DropPendingInput();

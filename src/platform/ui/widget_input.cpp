@@ -4,7 +4,6 @@
 
 #include "platform/base/describe.h"
 #include "platform/pipeline/camera.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
 #include "platform/system/input.h"
 #include "platform/ui/button.h"
@@ -66,6 +65,16 @@ const Widget* FrontWidget(Vec2 pixel, FunctionRef<bool(const Widget&)> counts) {
     }
   }
   return front;
+}
+
+// Every object at `pixel` that takes the pointer, or would if those in front of it were not there.
+std::vector<Handle<SceneObject>> ObjectsAt(Vec2 pixel) {
+  std::vector<Handle<SceneObject>> found;
+  FrontWidget(pixel, [&](const Widget& widget) {
+    found.emplace_back(&widget.object());
+    return false;
+  });
+  return found;
 }
 
 // Whether the user could get at some of a control with the pointer, if need be after scrolling.
@@ -136,7 +145,7 @@ class Pointer {
     if (event_.delta != Vec2(0)) Move();
     if (input.kind == InputEvent::Kind::Wheel) Wheel(input.wheel);
     if (input.button != PointerButton::Left) return;
-    if (input.kind == InputEvent::Kind::PointerDown) Press();
+    if (input.kind == InputEvent::Kind::PointerDown) Press(input.time);
     if (input.kind == InputEvent::Kind::PointerUp) Release();
   }
 
@@ -149,14 +158,26 @@ class Pointer {
   }
 
  private:
-  void Press() {
+  // `time` is when the user pressed, which is before this frame when the last one took long, for
+  // instance to save what the first click of a double click asked for.
+  void Press(double time) {
     Release();
-    const bool again = Clock::realTime() - pressTime_ < kDoubleClickSeconds &&
+    const bool again = time - pressTime_ < kDoubleClickSeconds &&
                        glm::distance(position(), event_.pressPosition) < kClickSlip;
     event_.clickCount = again ? event_.clickCount % 3 + 1 : 1;
     event_.pressPosition = position();
-    pressTime_ = Clock::realTime();
+    pressTime_ = time;
     slipped_ = false;
+    // The later clicks of a double or triple click belong to what took the first. When that has
+    // gone, such as a pop-up that the first click closed, they must not act on what lay beneath.
+    if (event_.clickCount == 1) {
+      firstPressed_ = hovered_;
+      beneath_ = ObjectsAt(position());
+    } else if (hovered_ != firstPressed_ &&
+               std::any_of(beneath_.begin(), beneath_.end(),
+                           [&](auto& lay) { return lay == hovered_; })) {
+      return;
+    }
     pressed_ = hovered_;
     const PointerHandler* focus = WidgetInput::focus();
     if (focus && focus->takesFocus() && &focus->object() != hovered())
@@ -221,6 +242,9 @@ class Pointer {
 
   PointerEvent event_;
   Handle<SceneObject> hovered_, pressed_, dragged_;
+  // What took the first click of the latest double or triple click, and all that lay beneath it.
+  Handle<SceneObject> firstPressed_;
+  std::vector<Handle<SceneObject>> beneath_;
   // Those that have been told of the drag's start.
   std::vector<Handle<PointerHandler>> draggers_;
   double pressTime_ = -kDoubleClickSeconds;

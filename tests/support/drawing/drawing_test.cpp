@@ -1,7 +1,11 @@
 #include "tests/support/drawing/drawing_test.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/system/window.h"
 
@@ -75,6 +79,31 @@ void PressKey(Key key, Modifiers modifiers) {
 
 void TypeText(const std::string& text) { Deliver({.kind = Kind::Text, .text = text}); }
 void ComposeText(const std::string& text) { Deliver({.kind = Kind::Composition, .text = text}); }
+
+void QueueClick(Vec2 at, double secondsAgo) {
+  const auto then = static_cast<Uint32>(SDL_GetTicks() - std::lround(secondsAgo * 1000));
+  const int x = static_cast<int>(std::floor(at.x));
+  const int y = Window::height() - 1 - static_cast<int>(std::floor(at.y));
+  SDL_Event click[2];
+  for (int i = 0; i < 2; ++i) {
+    click[i].button = {
+        .type = static_cast<Uint32>(i == 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+        .timestamp = then,
+        .button = SDL_BUTTON_LEFT,
+        .x = x,
+        .y = y};
+  }
+  // Unlike a push, this keeps the time stamps.
+  if (SDL_PeepEvents(click, 2, SDL_ADDEVENT, 0, 0) != 2)
+    throw Error("cannot queue a click: {}", SDL_GetError());
+}
+
+// What the window system sends when the last window is closed.
+void CloseWindow() {
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+  RunFrames();
+}
 
 }  // namespace test
 

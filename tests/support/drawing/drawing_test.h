@@ -47,6 +47,11 @@ void PressKey(engine::Key key, engine::Modifiers modifiers = {});
 void TypeText(const std::string& text);
 // What an input method shows before the user commits it.
 void ComposeText(const std::string& text);
+// Presses the window's close button.
+void CloseWindow();
+// A click that the user made `secondsAgo` and that has waited in the window system's queue since,
+// as one does while a frame runs long. The next frame takes it.
+void QueueClick(engine::Vec2 at, double secondsAgo);
 
 }  // namespace test
 
