@@ -50,6 +50,9 @@ std::string EditorTest::QuestionText() {
 }
 
 void EditorTest::Answer(bool sure) {
+  // The user reads the question first: a click at once, where the last one was, would be the
+  // second click of a double click, which a question does not take.
+  test::Skip(0.5);
   Click(sure ? "ConfirmPop/body/sureBtn" : "ConfirmPop/body/cancelBtn");
 }
 

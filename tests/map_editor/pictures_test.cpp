@@ -189,5 +189,35 @@ TEST_F(MapEditor, ANewMapAsksBeforeItReplacesAnotherLevelAndSaysWhosePictureStay
             ReadText(test::TempPath("art/new.png")));
 }
 
+// The question that the first click of a double click brings up may lie under the pointer, as
+// 替换 lies under SavePop's 确定; the second click must not answer it unread.
+TEST_F(MapEditor, AQuestionIsNotAnsweredByTheSecondClickOfTheDoubleClickThatAskedIt) {
+  const std::string level12 = MapFilePath(map().MapDictionary, 12);
+  engine::CreateFolder(map().MapDictionary);
+  engine::WriteText(level12, MapText({"_2___2_0"}, {1, -1, 60, 30, 120, 80}));
+  const std::string before = ReadText(level12);
+
+  CreateOver(WritePicture("art/new.png", 100, 70));
+  Click("leftContent/saveButton");
+  Fill("mainLevelInput", "12");
+  // Near the top of the button, where the question's button will be.
+  const engine::Rect saveSure =
+      Find("SavePop/body/sureBtn").RequireComponent<Widget>().screenRect();
+  const Vec2 sure{saveSure.center().x, saveSure.max().y - 4};
+  test::Click(sure);
+  ASSERT_TRUE(IsShown("ConfirmPop"));
+  ASSERT_TRUE(
+      Find("ConfirmPop/body/sureBtn").RequireComponent<Widget>().screenRect().Contains(sure))
+      << "the question's 替换 lies under the pointer";
+  test::Click(sure);
+  EXPECT_TRUE(IsShown("ConfirmPop"));
+  EXPECT_EQ(ReadText(level12), before);
+
+  test::Skip(0.5);
+  test::Click(sure);
+  EXPECT_FALSE(IsShown("ConfirmPop"));
+  EXPECT_THAT(ReadText(level12), HasSubstr(R"("MapWidth":100,"MapHeight":70)"));
+}
+
 }  // namespace
 }  // namespace Map

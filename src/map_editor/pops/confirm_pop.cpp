@@ -3,6 +3,7 @@
 #include "map_editor/controls.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer_listener.h"
 
 namespace Map {
 
@@ -11,6 +12,9 @@ ENGINE_DESCRIBE(ConfirmPop) { ENGINE_FIELDS(questionLabel, sureLabel, cancelBtn,
 void ConfirmPop::OnEnable() {
   BindClick(*cancelBtn, [this] { CloseSelf(); });
   BindClick(*sureBtn, [this] { Confirm(); });
+  // The click that asked may have been the first of a double click, over where the buttons are.
+  for (SceneObject* button : {cancelBtn.get(), sureBtn.get()})
+    engine::PointerListener::Of(*button).takesLaterClicks = false;
 }
 
 void ConfirmPop::InitData(const std::any& uiData) {

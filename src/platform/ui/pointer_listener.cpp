@@ -15,7 +15,10 @@ void PointerListener::OnHover(bool over) { CallIfSet(onHover, object(), over); }
 void PointerListener::OnPress(bool pressed, const PointerEvent&) {
   CallIfSet(onPress, object(), pressed);
 }
-void PointerListener::OnClick(const PointerEvent&) { CallIfSet(onClick, object()); }
+void PointerListener::OnClick(const PointerEvent& event) {
+  if (event.clickCount > 1 && !takesLaterClicks) return;
+  CallIfSet(onClick, object());
+}
 void PointerListener::OnDragStart(const PointerEvent&) { CallIfSet(onDragStart, object()); }
 void PointerListener::OnDrag(const PointerEvent& event) {
   CallIfSet(onDrag, object(), event.delta);
