@@ -59,6 +59,16 @@ TEST(Xml, ErrorsNameThePlace) {
       {deep, "nest too deeply"}};
   for (const auto& [text, message] : cases)
     EXPECT_TRUE(Contains(ErrorOf([&] { ParseXml(text, "f.xml"); }), message));
+
+  // A document in UTF-16 is no UTF-8 that went wrong: its own fault is named.
+  for (const bool bigEndian : {false, true}) {
+    std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : std::string_view("<a>\n<b k='1' k='2'/></a>"))
+      wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    EXPECT_EQ(ErrorOf([&] { ParseXml(wide, "f.xml"); }),
+              "f.xml: line 2, column 10: duplicate attribute")
+        << bigEndian;
+  }
 }
 
 TEST(Xml, KnowsWhatItCanHold) {

@@ -129,11 +129,14 @@ class TreeReader {
   // `document` is the whole text that was read.
   SyntaxError Failure(std::string_view document, std::string_view source) const {
     const XML_Error code = XML_GetErrorCode(parser_.get());
-    // The reader takes UTF-8 only, and calls a byte that is not UTF-8 a bad token; a character
-    // that the reader saw cut short is reported a few bytes after it starts.
+    // Unless a byte-order mark says UTF-16, the reader takes UTF-8 only, and calls a byte that is
+    // not UTF-8 a bad token; a character that the reader saw cut short is reported a few bytes
+    // after it starts.
+    const bool wide = document.starts_with("\xFF\xFE") || document.starts_with("\xFE\xFF");
     const auto stoppedAt =
         static_cast<std::size_t>(std::max<XML_Index>(XML_GetCurrentByteIndex(parser_.get()), 0));
-    if (const auto bad = FindInvalidUtf8(document); bad && *bad <= stoppedAt + 4) {
+    if (const auto bad = wide ? std::nullopt : FindInvalidUtf8(document);
+        bad && *bad <= stoppedAt + 4) {
       SyntaxError error = NotUtf8Error(document, *bad, "XML");
       error.AddPlace(std::string(source));
       return error;
