@@ -301,10 +301,7 @@ bool HotLoad::ExtractOrOfferRetry(const std::string& zipFile, const std::string&
   } catch (const std::exception& error) {
     LogError("Zip--解压失败：{}", error.what());
   }
-  Main::instance->ConfirmOrQuit(question, [screen = Handle(object())] {
-    Main::instance->DestroyGO(screen.get());
-    Main::instance->CheckPatchesAgain();
-  });
+  Main::instance->OfferPatchRetry(question, Handle(object()));
   return false;
 }
 
