@@ -466,6 +466,11 @@ const Server kServers[] = {
        HideTotal(reply);
      },
      4'000'000, true},
+    {"AHeadOf0Bytes",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length = 0;
+     },
+     HotLoad::kBytesPerRequest},
     {"AHeadOf6047Bytes",
      [](const HttpRequest& request, HttpReply& reply) {
        if (request.method == "HEAD") reply.file->length = 6047;

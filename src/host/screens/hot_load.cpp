@@ -134,8 +134,10 @@ FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, 
     const std::optional<std::uint64_t> length = LengthOfPackage(*headLength);
     Log("当前{}目标{}下载0", fileLength, length.value_or(*headLength));
 
+    // No bytes on disk are never a whole package, whatever a HEAD says: one may state 0.
     Outcome outcome = Outcome::Complete;
-    if (!length || fileLength < *length) outcome = co_await Fetch(loadPath, savePath, *headLength);
+    if (!length || fileLength < *length || fileLength == 0)
+      outcome = co_await Fetch(loadPath, savePath, *headLength);
     if (outcome == Outcome::Complete)
       co_await FinishPackage(savePath,
                              LengthOfPackage(*headLength).value_or(BytesOnDisk(savePath)));
