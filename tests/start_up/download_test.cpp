@@ -319,6 +319,50 @@ TEST_F(Download, DoesNotAskWhenNothingIsMissingAndSurvivesAFailedReport) {
   EXPECT_EQ(Reports().size(), 1U);
 }
 
+// More on disk than the HEAD says is no whole package: the HEAD, or the file, is wrong.
+struct LongFile {
+  const char* name;
+  std::string (*onDisk)(const std::string& archive);
+  std::size_t headLength;  // 0 for the archive's own.
+  // Where the GETs begin; SIZE stands for the length of the file on disk.
+  std::vector<std::string> transfers;
+};
+
+void PrintTo(const LongFile& file, std::ostream* out) { *out << file.name; }
+
+class LongFileOnDisk : public Download, public testing::WithParamInterface<LongFile> {};
+
+const LongFile kLongFiles[] = {
+    {"AnUnderstatingHead",
+     [](const std::string& archive) { return archive.substr(0, 600); },
+     300,
+     {"HEAD", "bytes=600-"}},
+    {"AStaleLongerFile",
+     [](const std::string& archive) { return test::Noise(archive.size() + 50, 3); },
+     0,
+     {"HEAD", "bytes=SIZE-", "HEAD", "bytes=0-"}},
+};
+INSTANTIATE_TEST_SUITE_P(Download, LongFileOnDisk, testing::ValuesIn(kLongFiles),
+                         testing::PrintToStringParamName());
+
+TEST_P(LongFileOnDisk, IsAskedAfterAndNotTakenAsWhole) {
+  const LongFile& file = GetParam();
+  const std::string archive = game.Patch({{"changed", content}});
+  const std::string bytes = file.onDisk(ReadText(archive));
+  PutLocal("tempPath/" + FileNameOf(archive), bytes);
+  game.server.Intercept(".zip", [&](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "HEAD" && file.headLength > 0) reply.file->length = file.headLength;
+  });
+  Boot();
+  AwaitRestart();
+  EXPECT_EQ(ReadLocal("changed"), content);
+  std::vector<std::string> expected = file.transfers;
+  for (std::string& transfer : expected) {
+    if (transfer == "bytes=SIZE-") transfer = fmt::format("bytes={}-", bytes.size());
+  }
+  EXPECT_EQ(Transfers(), expected);
+}
+
 TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   const std::string archive = game.Patch({{"changed", content}});
   PutLocal("tempPath/1.0.1.zip", test::Noise(FileSize(archive), 2));

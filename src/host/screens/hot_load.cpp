@@ -134,9 +134,11 @@ FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, 
     const std::optional<std::uint64_t> length = LengthOfPackage(*headLength);
     Log("当前{}目标{}下载0", fileLength, length.value_or(*headLength));
 
-    // No bytes on disk are never a whole package, whatever a HEAD says: one may state 0.
+    // Only a file of the package's very length is taken as whole without asking. No bytes are no
+    // package, whatever a HEAD says (one may state 0), and more bytes than the HEAD says mean that
+    // the HEAD or the file is wrong: the reply to a resume there tells which.
     Outcome outcome = Outcome::Complete;
-    if (!length || fileLength < *length || fileLength == 0)
+    if (!length || fileLength != *length || fileLength == 0)
       outcome = co_await Fetch(loadPath, savePath, *headLength);
     if (outcome == Outcome::Complete)
       co_await FinishPackage(savePath,
