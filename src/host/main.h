@@ -74,6 +74,9 @@ class Main : public engine::SceneComponent, private HostView {
   void CreatHotUI();
   // Gives up the download that `CreatHotUI` began, and asks for the patch list again.
   void CheckPatchesAgain();
+  // Asks `question` after the update screen failed to extract the patch: confirm destroys `screen`
+  // and checks the patches again, cancel quits.
+  void OfferPatchRetry(const std::string& question, engine::Handle<engine::SceneObject> screen);
   void OnReStart();
   void CreateDomain();
   // Loads the assembly in the resource folder, if the server vouches for its digest.
@@ -166,7 +169,7 @@ class Main : public engine::SceneComponent, private HostView {
  private:
   enum class CopyStage { NotBegun, Running, Done };
   // From the mobile-data prompt until the restart, the patch list in use must not be replaced.
-  enum class PatchStage { None, AskingForMobileData, ScreenUp, ScreenBroken };
+  enum class PatchStage { None, AskingForMobileData, ScreenUp, ScreenBroken, RetryOffered };
 
   engine::Vec2 playerPosition() const override { return PlayerPos; }
   engine::Vec2 uiRootScale() const override { return GetUIRootScale(); }

@@ -136,6 +136,8 @@ const char* Main::ResourceWorkUnderWay() const {
       return "补丁已交给更新界面（下载、解压、重启），这次补丁检查到此为止，更新结束后会再检查";
     case PatchStage::ScreenBroken:
       return "更新界面无法加载，正等玩家决定是否重启修复，这次补丁检查到此为止";
+    case PatchStage::RetryOffered:
+      return "补丁解压失败，正等玩家决定是否重试，这次补丁检查到此为止";
     case PatchStage::None:
       break;
   }
@@ -221,6 +223,14 @@ void Main::CreatHotUI() {
     Guarded(FirstLoading::ForgetCopy);
     ConfirmOrQuit("游戏资源已损坏，是否重启修复", [this] { OnReStart(); });
   }
+}
+
+void Main::OfferPatchRetry(const std::string& question, Handle<SceneObject> screen) {
+  patchStage_ = PatchStage::RetryOffered;
+  ConfirmOrQuit(question, [this, screen] {
+    DestroyGO(screen.get());
+    CheckPatchesAgain();
+  });
 }
 
 void Main::CheckPatchesAgain() {

@@ -319,6 +319,50 @@ TEST_F(Download, DoesNotAskWhenNothingIsMissingAndSurvivesAFailedReport) {
   EXPECT_EQ(Reports().size(), 1U);
 }
 
+// More on disk than the HEAD says is no whole package: the HEAD, or the file, is wrong.
+struct LongFile {
+  const char* name;
+  std::string (*onDisk)(const std::string& archive);
+  std::size_t headLength;  // 0 for the archive's own.
+  // Where the GETs begin; SIZE stands for the length of the file on disk.
+  std::vector<std::string> transfers;
+};
+
+void PrintTo(const LongFile& file, std::ostream* out) { *out << file.name; }
+
+class LongFileOnDisk : public Download, public testing::WithParamInterface<LongFile> {};
+
+const LongFile kLongFiles[] = {
+    {"AnUnderstatingHead",
+     [](const std::string& archive) { return archive.substr(0, 600); },
+     300,
+     {"HEAD", "bytes=600-"}},
+    {"AStaleLongerFile",
+     [](const std::string& archive) { return test::Noise(archive.size() + 50, 3); },
+     0,
+     {"HEAD", "bytes=SIZE-", "HEAD", "bytes=0-"}},
+};
+INSTANTIATE_TEST_SUITE_P(Download, LongFileOnDisk, testing::ValuesIn(kLongFiles),
+                         testing::PrintToStringParamName());
+
+TEST_P(LongFileOnDisk, IsAskedAfterAndNotTakenAsWhole) {
+  const LongFile& file = GetParam();
+  const std::string archive = game.Patch({{"changed", content}});
+  const std::string bytes = file.onDisk(ReadText(archive));
+  PutLocal("tempPath/" + FileNameOf(archive), bytes);
+  game.server.Intercept(".zip", [&](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "HEAD" && file.headLength > 0) reply.file->length = file.headLength;
+  });
+  Boot();
+  AwaitRestart();
+  EXPECT_EQ(ReadLocal("changed"), content);
+  std::vector<std::string> expected = file.transfers;
+  for (std::string& transfer : expected) {
+    if (transfer == "bytes=SIZE-") transfer = fmt::format("bytes={}-", bytes.size());
+  }
+  EXPECT_EQ(Transfers(), expected);
+}
+
 TEST_F(Download, ADamagedArchiveIsDeletedAndFetchedAnewOnRetry) {
   const std::string archive = game.Patch({{"changed", content}});
   PutLocal("tempPath/1.0.1.zip", test::Noise(FileSize(archive), 2));
@@ -392,6 +436,8 @@ struct Server {
   const char* name;
   void (*change)(const HttpRequest&, HttpReply&);
   std::uint64_t bytesPerGet;  // Where the GETs begin, after the first at 0.
+  // Whether the end is known only from a refused range after the last byte.
+  bool endsWithARefusal = false;
 };
 
 void PrintTo(const Server& server, std::ostream* out) { *out << server.name; }
@@ -412,6 +458,13 @@ void EndRangeAfter(HttpReply& reply, std::uint64_t bytes) {
   reply.file->length = bytes;
   reply.headers = {
       {"Content-Range", fmt::format("bytes {}-{}/{}", first, first + bytes - 1, size)}};
+}
+
+// A 206 of the local server names no total: "bytes FIRST-LAST/*".
+void HideTotal(HttpReply& reply) {
+  if (reply.status != 206) return;
+  std::string& range = reply.headers.at(0).second;
+  range = range.substr(0, range.rfind('/')) + "/*";
 }
 
 // The connection closes after `bytes`, and the reply has no Content-Length to say that it is short.
@@ -444,6 +497,24 @@ const Server kServers[] = {
        if (request.method == "HEAD") reply.file->length -= 20'000'000;
      },
      HotLoad::kBytesPerRequest},
+    {"AHead20000000ShortAndRangesWithoutATotal",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length -= 20'000'000;
+       HideTotal(reply);
+     },
+     HotLoad::kBytesPerRequest, true},
+    {"AHead20000000ShortAndRangesWithoutATotalCappedAt4000000",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length -= 20'000'000;
+       if (request.method == "GET") EndRangeAfter(reply, 4'000'000);
+       HideTotal(reply);
+     },
+     4'000'000, true},
+    {"AHeadOf0Bytes",
+     [](const HttpRequest& request, HttpReply& reply) {
+       if (request.method == "HEAD") reply.file->length = 0;
+     },
+     HotLoad::kBytesPerRequest},
     {"AHeadOf6047Bytes",
      [](const HttpRequest& request, HttpReply& reply) {
        if (request.method == "HEAD") reply.file->length = 6047;
@@ -456,14 +527,27 @@ INSTANTIATE_TEST_SUITE_P(Download, OtherServer, testing::ValuesIn(kServers),
 TEST_P(OtherServer, DeliversThePatchWholeAndGoesOnAtOnceWhereAReplyEndsShort) {
   game.server.Intercept(".zip", GetParam().change);
   Boot();
+  // The screen's percentage of the package, at its highest.
+  double mostShown = 0;
+  Await([&] {
+    if (const HotLoad* screen = Scene::FindComponent<HotLoad>()) {
+      const std::string& text = screen->tipLabel2->text();
+      if (const std::size_t at = text.find("进度:"); at != std::string::npos)
+        mostShown = std::max(mostShown, std::stod(text.substr(at + std::strlen("进度:"))));
+    }
+    return test::CountLogged("最后一个，开始解压") > 0;
+  });
   AwaitRestart();
   EXPECT_TRUE(ReadLocal("large") == large);
+  EXPECT_LE(mostShown, 100.01);
 
   std::vector<std::string> expected;
   for (std::uint64_t first = 0; first < static_cast<std::uint64_t>(FileSize(archive));
        first += GetParam().bytesPerGet) {
     expected.insert(expected.end(), {"HEAD", fmt::format("bytes={}-", first)});
   }
+  if (GetParam().endsWithARefusal)
+    expected.insert(expected.end(), {"HEAD", fmt::format("bytes={}-", FileSize(archive))});
   EXPECT_EQ(Transfers(), expected);
   EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
   EXPECT_EQ(Reports().at(0).At("size").AsDouble(), FileSize(archive));

@@ -249,6 +249,19 @@ TEST_F(Road, APatchCheckCutShortByTheUpdateScreenSaysSo) {
   EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
 }
 
+TEST_F(Road, APatchCheckCutShortWhileAFailedExtractionAwaitsThePlayerSaysSo) {
+  game.Pack();
+  const std::string archive = game.Patch({{"changed", test::Noise(1000)}});
+  PutLocal("tempPath/1.0.1.zip", test::Noise(FileSize(archive), 2));
+  Boot();
+  AwaitLog("最后一个，开始解压");
+  test::Skip(3);
+  EXPECT_EQ(AwaitPopUp().popUpLabel->text(), "更新包已损坏，是否重新下载");
+  Login(2);
+  EXPECT_EQ(test::CountLogged("补丁解压失败，正等玩家决定是否重试，这次补丁检查到此为止"), 1);
+  EXPECT_EQ(test::CountLogged("进入游戏流程5"), 1);
+}
+
 TEST_F(Road, ABrokenStartScreenIsRepairedFromThePackage) {
   for (const auto& [path, content] : game.release.files) PutLocal(path, AsText(content));
   PutLocal("CopyResEndFile.json", R"({"APKVersion": "1.0.0"})");

@@ -43,6 +43,10 @@ std::string PathOf(const PatchFile::PatchData& package) { return State().TempPat
 
 std::int64_t UnixSeconds() { return static_cast<std::int64_t>(Clock::unixTime()); }
 
+std::string LengthText(std::optional<std::uint64_t> length) {
+  return length ? std::to_string(*length) : "未知";
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(HotLoad) { ENGINE_FIELDS(progressBar, tipLabel1, tipLabel2); }
@@ -83,6 +87,7 @@ void HotLoad::DownLoadZip(bool isBreakpoint) {
   refusedResumes_ = 0;
   statedLength_.reset();
   endedCleanlyAt_.reset();
+  headOutrun_ = false;
   try {
     StartRoutine(/*isTimeout=*/false, isBreakpoint);
   } catch (const std::exception& error) {
@@ -126,13 +131,18 @@ FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, 
     if (isBreakpoint) State().StartDownSize = fileLength;
     ShowPackage(fileLength);
     Log(tipLabel1->text());
-    Log("当前{}目标{}下载0", fileLength, LengthOfPackage(*headLength));
+    const std::optional<std::uint64_t> length = LengthOfPackage(*headLength);
+    Log("当前{}目标{}下载0", fileLength, length.value_or(*headLength));
 
+    // Only a file of the package's very length is taken as whole without asking. No bytes are no
+    // package, whatever a HEAD says (one may state 0), and more bytes than the HEAD says mean that
+    // the HEAD or the file is wrong: the reply to a resume there tells which.
     Outcome outcome = Outcome::Complete;
-    if (fileLength < LengthOfPackage(*headLength))
+    if (!length || fileLength != *length || fileLength == 0)
       outcome = co_await Fetch(loadPath, savePath, *headLength);
     if (outcome == Outcome::Complete)
-      co_await FinishPackage(savePath, LengthOfPackage(*headLength));
+      co_await FinishPackage(savePath,
+                             LengthOfPackage(*headLength).value_or(BytesOnDisk(savePath)));
     if (outcome != Outcome::FetchMore) co_return;
   }
 }
@@ -149,7 +159,7 @@ Task<HotLoad::Outcome> HotLoad::Fetch(std::string loadPath, std::string savePath
   while (!Request->done()) {
     const std::optional<std::uint64_t> stated = Request->resourceLength();
     ShowTransfer(Request->bytesKept() + Request->bytesReceived(),
-                 stated ? *stated : LengthOfPackage(headLength));
+                 stated ? *stated : LengthOfPackage(headLength).value_or(headLength));
     co_await NextFrame();
   }
   if (Request->bytesKept() == 0) State().StartDownSize = 0;
@@ -186,11 +196,21 @@ HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePa
     return fileLength > 0 ? Outcome::FetchMore : Outcome::Failed;
   }
 
-  const std::uint64_t length = LengthOfPackage(headLength);
   const std::uint64_t present = BytesOnDisk(savePath);
-  if (present >= length) {
-    if (length != headLength)
-      LogError("Zip--BreakpointResume:下载的应答说包长{}字节，HEAD报的是{}字节", length,
+  if (!statedLength_ && present > headLength) {
+    // The HEAD's length is wrong, and no reply has stated another. A whole reply that ended by
+    // itself ends the package there. After a range or a cut there may be more: the next range is
+    // asked for, and only its refusal says that the package ends.
+    if (reply.ok() && !reply.cut && reply.status != kPartialContent)
+      statedLength_ = present;
+    else
+      headOutrun_ = true;
+  }
+
+  const std::optional<std::uint64_t> length = LengthOfPackage(headLength);
+  if (length && present >= *length) {
+    if (*length != headLength)
+      LogError("Zip--BreakpointResume:下载的应答说包长{}字节，HEAD报的是{}字节", *length,
                headLength);
     return Outcome::Complete;
   }
@@ -200,16 +220,20 @@ HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePa
   // the rest is asked for at once. One that brought nothing new is left to the watchdog, so that
   // a server which never gets further is not asked every frame.
   if (present <= fileLength) {
-    LogError("Zip--BreakpointResume:下载结束时文件仍是{}字节，而包长{}字节", present, length);
+    LogError("Zip--BreakpointResume:下载结束时文件仍是{}字节，而包长{}字节", present,
+             LengthText(length));
     return Outcome::Failed;
   }
   endedCleanlyAt_ = present;
-  Log("Zip--BreakpointResume:这次下载到{}字节为止，包长{}字节，接着下载", present, length);
+  Log("Zip--BreakpointResume:这次下载到{}字节为止，包长{}字节，接着下载", present,
+      LengthText(length));
   return Outcome::FetchMore;
 }
 
-std::uint64_t HotLoad::LengthOfPackage(std::uint64_t headLength) const {
-  return statedLength_.value_or(headLength);
+std::optional<std::uint64_t> HotLoad::LengthOfPackage(std::uint64_t headLength) const {
+  if (statedLength_) return statedLength_;
+  if (headOutrun_) return std::nullopt;
+  return headLength;
 }
 
 FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength) {
@@ -281,10 +305,7 @@ bool HotLoad::ExtractOrOfferRetry(const std::string& zipFile, const std::string&
   } catch (const std::exception& error) {
     LogError("Zip--解压失败：{}", error.what());
   }
-  Main::instance->ConfirmOrQuit(question, [screen = Handle(object())] {
-    Main::instance->DestroyGO(screen.get());
-    Main::instance->CheckPatchesAgain();
-  });
+  Main::instance->OfferPatchRetry(question, Handle(object()));
   return false;
 }
 
@@ -314,8 +335,11 @@ void HotLoad::ShowPackage(std::uint64_t fileLength) {
 }
 
 void HotLoad::ShowTransfer(std::uint64_t present, std::uint64_t totalLength) {
+  // Where the HEAD's length is wrong and no reply states one, the bytes may pass it.
   const double share =
-      totalLength > 0 ? static_cast<double>(present) / static_cast<double>(totalLength) : 0;
+      totalLength > 0
+          ? std::min(1.0, static_cast<double>(present) / static_cast<double>(totalLength))
+          : 0;
   const double seconds = SecondsOnPackage();
   const double speed = seconds > 0 ? Megabytes(present) / seconds : 0;
   tipLabel2->SetText(

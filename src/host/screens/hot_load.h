@@ -52,7 +52,8 @@ class HotLoad : public engine::SceneComponent {
   engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength);
   Outcome Judge(const engine::WebReply& reply, const std::string& savePath,
                 std::uint64_t fileLength, std::uint64_t headLength);
-  std::uint64_t LengthOfPackage(std::uint64_t headLength) const;
+  // None while only a refused range can tell where the package ends.
+  std::optional<std::uint64_t> LengthOfPackage(std::uint64_t headLength) const;
   engine::FrameTask FinishPackage(std::string savePath, std::uint64_t totalLength);
   engine::FrameTask Report(int downloadTime);
   engine::FrameTask UnZip(std::string targetDirectory);
@@ -73,6 +74,8 @@ class HotLoad : public engine::SceneComponent {
   std::optional<std::uint64_t> statedLength_;
   // Where the package's last GET ended without an error, short of that length.
   std::optional<std::uint64_t> endedCleanlyAt_;
+  // A GET that stated no length has brought more bytes than the HEAD said, so the HEAD's is wrong.
+  bool headOutrun_ = false;
 };
 
 }  // namespace DefaultNamespace
