@@ -499,8 +499,7 @@ TEST_F(MapEditor, TheSecondClickOfADoubleClickOnAPopUpsButtonPaintsNothing) {
     ASSERT_EQ(engine::WidgetInput::ObjectAt(button, &Find(popUp)), &view->bgTexture->object())
         << "the button lies over the map";
     const auto cells = map().ToMapSaveData().GridDataList;
-    test::Click(button);
-    test::Click(button);
+    for (int click = 0; click < 5; ++click) test::Click(button);
     EXPECT_FALSE(IsShown(popUp));
     std::vector<std::string> painted;
     for (size_t i = 0; const std::string& cell : map().ToMapSaveData().GridDataList)

@@ -209,7 +209,8 @@ TEST_F(MapEditor, AQuestionIsNotAnsweredByTheSecondClickOfTheDoubleClickThatAske
   ASSERT_TRUE(
       Find("ConfirmPop/body/sureBtn").RequireComponent<Widget>().screenRect().Contains(sure))
       << "the question's 替换 lies under the pointer";
-  test::Click(sure);
+  // However many clicks follow at once: the fourth of them is a first click again to a text input.
+  for (int later = 0; later < 4; ++later) test::Click(sure);
   EXPECT_TRUE(IsShown("ConfirmPop"));
   EXPECT_EQ(ReadText(level12), before);
 

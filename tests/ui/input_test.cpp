@@ -61,7 +61,8 @@ TEST_F(Controls, TheLaterClicksOfADoubleClickNeverReachWhatLayBeneathTheFirst) {
     Object("later").SetActive(showLater);
   };
   const Vec2 ok = On("cover/body/ok");
-  for (int click = 0; click < 3; ++click) Click(ok);
+  // Past the third, whose next one counts as a first click again to the one that took it.
+  for (int click = 0; click < 5; ++click) Click(ok);
   EXPECT_THAT(TakeEvents(), ElementsAre("ok press", "ok release", "ok click"));
   Skip(0.5);
   Click(ok);

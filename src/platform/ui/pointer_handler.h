@@ -18,8 +18,12 @@ struct PointerEvent {
   Vec2 pressPosition{0};
   // Whether Shift was held.
   bool shift = false;
-  // 2 for the second press of a double click.
+  // 2 for the second press of a double click, 3 for the third of a triple click; a fourth press
+  // that follows at once counts as 1 again.
   int clickCount = 1;
+  // Whether the press followed the one before at once, as every press of a double or triple click
+  // but the first does, and every one after the third.
+  bool laterClick = false;
 };
 
 // A click is OnPress(true), OnPress(false), OnClick. The object that got the press also gets the

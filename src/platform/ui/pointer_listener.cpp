@@ -16,7 +16,7 @@ void PointerListener::OnPress(bool pressed, const PointerEvent&) {
   CallIfSet(onPress, object(), pressed);
 }
 void PointerListener::OnClick(const PointerEvent& event) {
-  if (event.clickCount > 1 && !takesLaterClicks) return;
+  if (event.laterClick && !takesLaterClicks) return;
   CallIfSet(onClick, object());
 }
 void PointerListener::OnDragStart(const PointerEvent&) { CallIfSet(onDragStart, object()); }

@@ -23,9 +23,9 @@ class PointerListener : public PointerHandler {
   // `delta` is in pixels.
   std::function<void(SceneObject&, Vec2 delta)> onDrag;
   std::function<void(SceneObject&)> onDragEnd;
-  // Whether `onClick` also hears the later clicks of a double or triple click. A question before a
-  // step that cannot be taken back hears none: it may have come up under the pointer at the first
-  // click, and must be answered by a click of its own.
+  // Whether `onClick` also hears the later clicks of a double or triple click, and any that follow
+  // them at once. A question before a step that cannot be taken back hears none: it may have come
+  // up under the pointer at the first click, and must be answered by a click of its own.
   bool takesLaterClicks = true;
 
   void OnHover(bool over) override;

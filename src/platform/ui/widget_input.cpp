@@ -165,12 +165,14 @@ class Pointer {
     const bool again = time - pressTime_ < kDoubleClickSeconds &&
                        glm::distance(position(), event_.pressPosition) < kClickSlip;
     event_.clickCount = again ? event_.clickCount % 3 + 1 : 1;
+    event_.laterClick = again;
     event_.pressPosition = position();
     pressTime_ = time;
     slipped_ = false;
-    // The later clicks of a double or triple click belong to what took the first. When that has
-    // gone, such as a pop-up that the first click closed, they must not act on what lay beneath.
-    if (event_.clickCount == 1) {
+    // The later clicks of a double or triple click, and any that follow them at once, belong to
+    // what took the first. When that has gone, such as a pop-up that the first click closed, they
+    // must not act on what lay beneath.
+    if (!again) {
       firstPressed_ = hovered_;
       beneath_ = ObjectsAt(position());
     } else if (hovered_ != firstPressed_ &&
