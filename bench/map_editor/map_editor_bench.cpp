@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "bench/support/bench.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "map_editor/view/map_editor_view.h"
 #include "platform/base/files.h"
 #include "platform/scene/loop.h"
@@ -60,7 +61,13 @@ class Editor {
   // Returns the seconds up to the end of the first frame.
   double Open(Vec2 size) {
     dialogs_.Answer(WritePaintedMap(size));
-    const double seconds = ThreadSeconds(1, [&] { Press(*view_->openButton); });
+    // The last map was painted and not saved: the editor asks first, and the answer is timed too.
+    const double seconds = ThreadSeconds(1, [&] {
+      Press(*view_->openButton);
+      if (const ConfirmPop* question = UIManager::Instance().GetPanel<ConfirmPop>();
+          question && question->object().activeInScene())
+        Press(*question->sureBtn);
+    });
     if (view_->bgTexture->size() != size) throw engine::Error("the map did not open");
     return seconds;
   }
