@@ -15,6 +15,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "platform/base/text.h"
+
 namespace engine {
 namespace {
 
@@ -267,24 +269,16 @@ class Transport {
   FrameMasker masker_;
 };
 
-std::string_view Trimmed(std::string_view text) {
-  const size_t begin = std::min(text.find_first_not_of(" \t"), text.size());
-  return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
-}
-
 // The elements of a comma-separated list. An empty element names nothing.
 void AddElements(std::string_view list, std::vector<std::string>& elements) {
-  for (size_t begin = 0; begin <= list.size();) {
-    const size_t end = std::min(list.find(',', begin), list.size());
-    if (const std::string_view element = Trimmed(list.substr(begin, end - begin)); !element.empty())
+  for (const std::string& piece : Split(list, ','))
+    if (const std::string_view element = Trim(piece); !element.empty())
       elements.emplace_back(element);
-    begin = end + 1;
-  }
 }
 
 // The name in an extension's element; the parameters after ";" do not count.
 std::string ExtensionName(std::string_view element) {
-  return std::string(Trimmed(element.substr(0, element.find(';'))));
+  return std::string(Trim(element.substr(0, element.find(';'))));
 }
 
 // What the request offers. Of headers with one name, the last is the one that is sent.
