@@ -171,8 +171,8 @@ TEST(WebSocketTest, AReplyThatTakesUpWhatWasNotAskedForIsRefused) {
     const char* refusal;  // a part of the error, or "" for a socket that comes up
   } cases[] = {
       {"", "", "Sec-WebSocket-Extensions: permessage-deflate\r\n", "\"permessage-deflate\""},
-      {"", "", "sec-websocket-extensions: x-webkit-deflate-frame; no_context_takeover\r\n",
-       "Extensions field names \"x-webkit-deflate-frame\""},
+      {"", "", "sec-websocket-extensions: x-deflate-frame; no_context_takeover\r\n",
+       "Extensions field names \"x-deflate-frame\""},
       {"", "", "Sec-WebSocket-Extensions: , ,permessage-deflate\r\n", "Extensions"},
       {"", "", "Sec-WebSocket-Extensions:\r\nSec-WebSocket-Extensions: permessage-deflate\r\n",
        "Extensions"},
