@@ -276,7 +276,7 @@ void SetXML::deleteItembtnHandler() {
 }
 
 void SetXML::Commit(std::vector<Row> rows) {
-  ReplaceAndSave(itemDicList, std::move(rows), [this] { creatXML(); });
+  QuillFramework::ReplaceAndSave(itemDicList, std::move(rows), [this] { creatXML(); });
   Show(*mask);
 }
 

@@ -4,12 +4,12 @@
 #include <map>
 #include <optional>
 
+#include "framework/overwrite_guard.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/scrolling_list.h"
 #include "tools/table_editor/access_code_screen.h"
 #include "tools/table_editor/field_rows.h"
 #include "tools/table_editor/list_rows.h"
-#include "tools/table_model/overwrite_guard.h"
 
 namespace tables {
 
@@ -105,7 +105,7 @@ class SetXML : public AccessCodeScreen {
   FieldRow& creatTit3Obj(const TitleVO& field);
   Row ReadFieldRows() const;
 
-  OverwriteGuard file_;
+  QuillFramework::OverwriteGuard file_;
   std::string showKey, keyTitName;                   // The display field and the key field.
   std::optional<std::string> typeKey, childTypeKey;  // The codes that filter the list, if any.
   std::vector<int> shownRows_;  // The indices of the rows that pass the filters, ascending.

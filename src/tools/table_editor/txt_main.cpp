@@ -27,7 +27,7 @@ void TxtMain::creatTxt() {
 }
 
 void TxtMain::Commit(std::vector<XMLTempVO> templates) {
-  ReplaceAndSave(TEMPJSONLIST, std::move(templates), creatTxt);
+  QuillFramework::ReplaceAndSave(TEMPJSONLIST, std::move(templates), creatTxt);
 }
 
 void TxtMain::CheckStoreWritable() { store_.CheckWritable(EditorMain::workFolder().storePath()); }

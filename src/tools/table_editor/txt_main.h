@@ -2,9 +2,9 @@
 // templates for the screens that follow.
 #pragma once
 
+#include "framework/overwrite_guard.h"
 #include "tools/table_editor/access_code_screen.h"
 #include "tools/table_editor/list_rows.h"
-#include "tools/table_model/overwrite_guard.h"
 #include "tools/table_model/records.h"
 
 namespace tables {
@@ -33,7 +33,7 @@ class TxtMain : public AccessCodeScreen {
   void OnUnlocked() override;
 
  private:
-  static inline OverwriteGuard store_;
+  static inline QuillFramework::OverwriteGuard store_;
 
   void readFile();
   void creatBtnObj(const std::string& name, size_t i);

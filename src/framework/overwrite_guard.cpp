@@ -1,9 +1,9 @@
-#include "tools/table_model/overwrite_guard.h"
+#include "framework/overwrite_guard.h"
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 
-namespace tables {
+namespace QuillFramework {
 
 using engine::Error;
 
@@ -52,6 +52,10 @@ void OverwriteGuard::CheckWritable(const std::string& path) const {
 
 void OverwriteGuard::Write(const std::string& path, std::string text) {
   CheckWritable(path);
+  WriteOver(path, std::move(text));
+}
+
+void OverwriteGuard::WriteOver(const std::string& path, std::string text) {
   engine::CreateFolder(engine::FolderOf(path));
   engine::WriteText(path, text);
   seen_ = std::move(text);
@@ -59,4 +63,4 @@ void OverwriteGuard::Write(const std::string& path, std::string text) {
   stamp_ = engine::StampOf(path);
 }
 
-}  // namespace tables
+}  // namespace QuillFramework

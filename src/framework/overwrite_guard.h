@@ -12,7 +12,7 @@
 
 #include "platform/base/files.h"
 
-namespace tables {
+namespace QuillFramework {
 
 class OverwriteGuard {
  public:
@@ -28,6 +28,8 @@ class OverwriteGuard {
 
   // Checks, then replaces the file whole. Creates missing folders.
   void Write(const std::string& path, std::string text);
+  // Replaces the file whole without the check, once the user has agreed to lose what is there.
+  void WriteOver(const std::string& path, std::string text);
 
  private:
   std::optional<std::string> seen_;  // What was last read or written; nothing without a file.
@@ -48,4 +50,4 @@ void ReplaceAndSave(Data& data, Data newValue, const Save& save) {
   }
 }
 
-}  // namespace tables
+}  // namespace QuillFramework
