@@ -22,6 +22,11 @@ Backdrop Backdrop::Over(MapHeader map, std::shared_ptr<Texture2D> picture) {
   return {.picture = std::move(picture)};
 }
 
+Backdrop Backdrop::Beneath(const MapHeader& map, std::shared_ptr<Texture2D> picture) {
+  GridGeometry::CheckSizes(map);
+  return {.picture = std::move(picture)};
+}
+
 Backdrop Backdrop::Empty(const MapHeader& map) {
   GridGeometry::CheckSizes(map);
   // Lighter than the screen around the map, so that its edges and the dark grid lines show.

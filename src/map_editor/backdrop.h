@@ -16,8 +16,10 @@ struct Backdrop {
   // sizes can be edited over it. It changes nothing, so it can run before the current map is given
   // up. Errors are for the user.
   static Backdrop Load(MapHeader map, const std::optional<std::string>& picturePath);
-  // Over a picture that is loaded already; the map takes its size.
+  // Over a picture that is loaded already, for a new map, which takes its size.
   static Backdrop Over(MapHeader map, std::shared_ptr<Texture2D> picture);
+  // Under a map that was saved: it keeps its size, and the picture is stretched to it.
+  static Backdrop Beneath(const MapHeader& map, std::shared_ptr<Texture2D> picture);
   // A plain ground of the map's own size, for a map whose picture cannot be shown.
   static Backdrop Empty(const MapHeader& map);
 

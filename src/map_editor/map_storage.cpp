@@ -3,23 +3,24 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "framework/quill_tool.h"
 #include "framework/user_message.h"
 #include "map/map_data_manager.h"
 #include "map/map_files.h"
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 
 namespace Map {
 
-using QuillFramework::QuillTool;
-
 StoredMap ReadMap(const std::string& path) {
   StoredMap map{.level = LevelOfMapFile(path)};
-  const std::string text = QuillTool::ReadFile(path);
-  map.data =
-      engine::InPlace(engine::FileNameOf(path), [&] { return MapData::AnalysisMapData(text); });
+  std::string text;
+  if (!map.file.Read(path, [&](std::string_view bytes) { text = bytes; }))
+    throw engine::FileError(path, "open", ENOENT);
+  map.data = engine::InPlace(engine::FileNameOf(path), [&] {
+    return MapData::AnalysisMapData(engine::DecodeText(engine::AsBytes(text)));
+  });
   if (map.data.UseTexture != 1 && map.data.MapID != 0) {
     map.backdrop = Backdrop::Load(map.data, std::nullopt);
     return map;
@@ -39,13 +40,20 @@ StoredMap ReadMap(const std::string& path) {
       if (!map.pictureMissing) map.pictureUnreadable = QuillFramework::UserMessage(error);
     }
   }
-  // The cells are the work. Without their picture they open over a ground of the saved size, and
-  // the file keeps asking for its picture.
-  map.backdrop = picture ? Backdrop::Over(map.data, picture) : Backdrop::Empty(map.data);
+  // The cells are the work, and they keep the size they were saved with. Without their picture they
+  // open over a ground of that size, and the file keeps asking for its picture. Only a file that
+  // gives the map no size lets the picture give it one.
+  if (picture && (map.data.MapWidth <= 0 || map.data.MapHeight <= 0)) {
+    map.backdrop = Backdrop::Over(map.data, picture);
+    map.data.MapWidth = picture->width();
+    map.data.MapHeight = picture->height();
+  } else {
+    map.backdrop = picture ? Backdrop::Beneath(map.data, picture) : Backdrop::Empty(map.data);
+  }
   return map;
 }
 
-SavedMap WriteMap(const MapDataManager& map, int level) {
+SavedMap WriteMap(const MapDataManager& map, int level, QuillFramework::OverwriteGuard& file) {
   MapSaveData saved = map.ToMapSaveData();
   saved.UseTexture = map.BgFilePath ? 1 : 0;
   const std::string mapPath = MapFilePath(map.MapDictionary, level);
@@ -69,7 +77,7 @@ SavedMap WriteMap(const MapDataManager& map, int level) {
         fmt::format("关卡 {} 已有底图 {}，保留原有的", level, engine::FileNameOf(picturePath));
   }
   try {
-    QuillTool::WriteFile(saved.ToFileText(), mapPath);
+    file.WriteOver(mapPath, saved.ToFileText());
   } catch (...) {
     // A copy is never replaced, so one left here would stick to the next map of this level.
     if (copied) engine::RemovePath(picturePath);

@@ -93,6 +93,7 @@ TEST_F(MapEditor, ADesignerMakesSavesReopensAndCapturesAMap) {
   EXPECT_EQ(view->PuzzleItemDic.At({4, 0})->GetComponentInTree<Label>()->text(), "1001");
   engine::WriteText(saved, "stale");
   Click("leftContent/saveButton");
+  Answer(true);  // the question that another program's change asks
   EXPECT_EQ(ReadText(saved), expected);
 
   const Image snapshot = Capture();
@@ -217,7 +218,7 @@ TEST_F(MapEditor, AMapFromAnotherFolderNeverSilentlyReplacesTheMapFoldersFile) {
 
 TEST_F(MapEditor, AFailedSaveSaysSoAndKeepsTheFilesAndTheLevel) {
   const std::string picture = WritePicture("elsewhere/7.jpg", 100, 50);
-  Open(MapText({}, {1, 1, 60, 30, 1, 1}));
+  Open(MapText({}, {1, 1, 60, 30, 100, 50}));
   EXPECT_EQ(map().MapWidth, 100);
   engine::CreateFolder(map().MapDictionary + "8.json");
   SaveAs("8");
@@ -316,6 +317,43 @@ TEST_F(MapEditor, UnsavedWorkIsDroppedOnlyWhenTheUserSaysSo) {
   test::CloseWindow();
   Answer(true);
   EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// Two editors, or an editor and a version-control update, on one level's file.
+TEST_F(MapEditor, ASaveAsksBeforeItWritesOverAChangeMadeElsewhere) {
+  const std::string level30 = MapFilePath(map().MapDictionary, 30);
+  engine::CreateFolder(map().MapDictionary);
+  engine::WriteText(level30, MapText());
+  dialogs.Answer(level30);
+  Click("openButton");
+  Click("landButton");
+  PickRow(kMountain);
+  ClickCell({2, 0});
+  const std::string theirs = MapText({"_1___3_0"});
+  engine::WriteText(level30, theirs);  // the other editor's save
+
+  Click("leftContent/saveButton");
+  EXPECT_EQ(QuestionText(), "关卡 30 的地图已在别处被修改，保存会覆盖那些修改。");
+  EXPECT_EQ(Find("ConfirmPop/body/sureBtn").GetComponentInTree<Label>()->text(), "覆盖");
+  Answer(false);
+  EXPECT_EQ(ReadText(level30), theirs);
+
+  Click("leftContent/saveButton");
+  Answer(true);
+  EXPECT_EQ(ToastText(), "保存成功！");
+  EXPECT_THAT(ReadText(level30), HasSubstr("_2___2_0"));
+  EXPECT_THAT(ReadText(level30), testing::Not(HasSubstr("_1___3_0")));
+  ClickCell({3, 0});
+  Click("leftContent/saveButton");
+  EXPECT_EQ(QuestionText(), "") << "the file holds this editor's own save";
+
+  // Written again as it was: nothing of anyone's is lost.
+  const std::string saved = ReadText(level30);
+  engine::WriteText(level30, saved);
+  ClickCell({4, 0});
+  Click("leftContent/saveButton");
+  EXPECT_EQ(QuestionText(), "");
+  EXPECT_THAT(ReadText(level30), HasSubstr("_2___4_0"));
 }
 
 TEST_F(MapEditor, TheMapFolderThatCannotBeShownSaysWhy) {

@@ -189,6 +189,43 @@ TEST_F(MapEditor, ANewMapAsksBeforeItReplacesAnotherLevelAndSaysWhosePictureStay
             ReadText(test::TempPath("art/new.png")));
 }
 
+TEST_F(MapEditor, AMapKeepsItsSizeWhateverThePictureOfItsLevel) {
+  const std::string level5 = MapFilePath(map().MapDictionary, 5);
+  engine::CreateFolder(map().MapDictionary);
+  engine::WriteText(level5, MapText({"_2___2_0"}, {1, -1, 60, 30, 120, 80}));
+  engine::WriteBytes(BackgroundFilePath(map().MapDictionary, 5), NoisyPng(120, 80));
+
+  CreateOver(WritePicture("art/large.png", 400, 300));
+  Click("landButton");
+  PickRow(kMountain);
+  ClickCell({6, 1});
+  SaveAs("5");
+  Answer(true);
+  const std::string replaced = ReadText(level5);
+  EXPECT_THAT(replaced, HasSubstr(R"("MapWidth":400,"MapHeight":300)"));
+  const size_t cells = map().GridDataDictionary.size();
+
+  dialogs.Answer(level5);
+  Click("openButton");
+  EXPECT_EQ(ToastText(),
+            "底图 5.png 是 120 × 80 像素，地图保存时是 400 × 300：地图按保存的尺寸打开，"
+            "底图拉伸到这个尺寸");
+  EXPECT_EQ(std::pair(map().MapWidth, map().MapHeight), std::pair(400, 300));
+  EXPECT_EQ(view->bgTexture->size(), Vec2(400, 300));
+  EXPECT_EQ(map().GridDataDictionary.size(), cells);
+  EXPECT_TRUE(IsShown("LandParent/6_1"));
+
+  Click("landButton");
+  PickRow(kRiver);
+  ClickCell({8, 2});
+  Click("leftContent/saveButton");
+  const std::string saved = ReadText(level5);
+  EXPECT_THAT(saved, HasSubstr(R"("GridWidth":60,"GridHeight":30,"MapWidth":400,"MapHeight":300)"));
+  EXPECT_THAT(saved, HasSubstr("_2___6_1"));
+  EXPECT_THAT(saved, HasSubstr("_3___8_2"));
+  EXPECT_EQ(MapData::AnalysisMapData(saved).GridDataDictionary.size(), cells);
+}
+
 // The question that the first click of a double click brings up may lie under the pointer, as
 // 替换 lies under SavePop's 确定; the second click must not answer it unread.
 TEST_F(MapEditor, AQuestionIsNotAnsweredByTheSecondClickOfTheDoubleClickThatAskedIt) {

@@ -41,10 +41,17 @@ void MapEditorView::OnCreateClicked() {
 void MapEditorView::OnCreatePopEnd() {
   if (const auto& picture = map().BgFilePath) engine::Log("图片路径: {}", *picture);
   const Backdrop backdrop = Backdrop::Load(map(), map().BgFilePath);
+  // Only a new map takes its size from its picture. One that was saved keeps the size it has.
+  if (backdrop.picture) {
+    map().MapWidth = backdrop.picture->width();
+    map().MapHeight = backdrop.picture->height();
+    engine::Log("使用图片宽高");
+  }
   map().MainLevel = map().SecondLevel = MapDataManager::kUnsavedLevel;
   map().GridDataDictionary.Clear();
   map().RegionDataDictionary.clear();
   ownFile_.clear();
+  ownFileGuard_ = {};
   if (!backdrop.picture) engine::Log("初始化地图编辑");
   ShowMap(backdrop);
 }
@@ -70,8 +77,17 @@ void MapEditorView::OpenMap(const std::string& path) {
   map().MainLevel = stored.level;
   map().BgFilePath = stored.picturePath;
   ownFile_ = path;
+  ownFileGuard_ = std::move(stored.file);
   ShowMap(stored.backdrop);
   ShowTime("2创建各个子节点");
+  if (const auto& picture = stored.backdrop.picture;
+      picture && (picture->width() != map().MapWidth || picture->height() != map().MapHeight)) {
+    ShowToast(
+        fmt::format("底图 {} 是 {} × {} 像素，地图保存时是 {} × {}：地图按保存的尺寸打开，"
+                    "底图拉伸到这个尺寸",
+                    engine::FileNameOf(*stored.picturePath), picture->width(), picture->height(),
+                    map().MapWidth, map().MapHeight));
+  }
   if (stored.pictureMissing)
     ShowToast(fmt::format("找不到底图 {}（或 .jpg），地图按保存的尺寸打开",
                           engine::FileNameOf(*stored.picturePath)));
@@ -83,11 +99,9 @@ void MapEditorView::ShowMap(const Backdrop& backdrop) {
   ClearAllItems();
   initUIStatus();
   ClearChilds(*mapBase);
-  bgTexture->SetTexture(backdrop.picture);
+  bgTexture->SetTexture(backdrop.picture ? backdrop.picture : backdrop.ground);
   if (backdrop.scenery) InstantiateBare(*backdrop.scenery, *mapBase);
   InitMap();
-  // After InitMap, which would take the map's size from it.
-  if (backdrop.ground) bgTexture->SetTexture(backdrop.ground);
   KeepAsSaved();
 }
 
@@ -105,9 +119,17 @@ void MapEditorView::OnSaveClicked() {
 
 void MapEditorView::OnSavePopEnd(SavePopData data) {
   const std::string target = MapFilePath(map().MapDictionary, data.MainLevel);
-  if (!engine::FileExists(target) || IsSameFile(target, ownFile_)) {
-    SaveMap(data);
-    return;
+  const auto save = [view = Handle(this), data] {
+    if (view) view->SaveMap(data);
+  };
+  if (!engine::FileExists(target)) return SaveMap(data);
+  if (IsSameFile(target, ownFile_)) {
+    // Another editor, or any other program, may have saved this level since this one read it.
+    if (!ownFileGuard_.Changed(target)) return SaveMap(data);
+    return AskThen(
+        {.text = fmt::format("关卡 {} 的地图已在别处被修改，保存会覆盖那些修改。", data.MainLevel),
+         .sureText = "覆盖",
+         .onSure = save});
   }
   std::string question = fmt::format("关卡 {} 已有地图，替换它吗？", data.MainLevel);
   if (KeepsAnotherPicture(map(), data.MainLevel)) {
@@ -115,14 +137,12 @@ void MapEditorView::OnSavePopEnd(SavePopData data) {
         fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。",
                     engine::FileNameOf(BackgroundFilePath(map().MapDictionary, data.MainLevel)));
   }
-  AskThen({.text = std::move(question), .sureText = "替换", .onSure = [view = Handle(this), data] {
-             if (view) view->SaveMap(data);
-           }});
+  AskThen({.text = std::move(question), .sureText = "替换", .onSure = save});
 }
 
 void MapEditorView::SaveMap(SavePopData data) {
   Attempt("保存失败：", [&] {
-    const SavedMap saved = WriteMap(map(), data.MainLevel);
+    const SavedMap saved = WriteMap(map(), data.MainLevel, ownFileGuard_);
     ownFile_ = saved.path;
     map().MainLevel = data.MainLevel;
     map().SecondLevel = data.SecondLevel;

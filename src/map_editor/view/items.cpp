@@ -18,11 +18,6 @@ constexpr int64_t kMaxItemDepth = 999'999;
 
 void MapEditorView::InitMap() {
   ShowBtn(true);
-  if (map().BgFilePath && bgTexture->texture()) {
-    map().MapWidth = bgTexture->texture()->width();
-    map().MapHeight = bgTexture->texture()->height();
-    engine::Log("使用图片宽高");
-  }
   blinkSprite->SetSize(Vec2(map().GridWidth, map().GridHeight));
   bgTexture->SetSize(Vec2(map().MapWidth, map().MapHeight));
   engine::Log("MapHeight: {}", map().MapHeight);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/overwrite_guard.h"
 #include "map/a_star_road_seeker.h"
 #include "map/map_data_manager.h"
 #include "map_editor/backdrop.h"
@@ -206,7 +207,8 @@ class MapEditorView : public UIBase {
   ItemPools pools_;
 
   std::string ownFile_;  // the file that this map was opened from or last saved to
-  MapData savedWork_;    // the map as it was opened, made or last saved
+  QuillFramework::OverwriteGuard ownFileGuard_;  // what that file held then
+  MapData savedWork_;                            // the map as it was opened, made or last saved
   double loadTime = 0;
   engine::TaskHandle capture_;
 
