@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text_input.h"
 #include "platform/ui/texture_widget.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/widget_input.h"
@@ -53,7 +54,7 @@ TEST_F(MapEditor, EachLayerIsPaintedListedAndClearedByItself) {
        view->RegionItemDic,
        red.WithAlpha(0.8F),
        {60, 30},
-       8,
+       10,  // up to region 9, which the map paints without a table
        "空区域"},
       {"areaButton",
        8,
@@ -122,6 +123,19 @@ TEST_F(MapEditor, EveryClearAllAsksFirst) {
   Click("cleanButton");
   Answer(true);
   EXPECT_EQ(Cell(2, 0).ToString(), "a1|2|t3_1_5_6_2_0");
+
+  // The way line's points and lines, which took clicks to collect.
+  Click("generateLineButton");
+  for (const CellKey cell : {CellKey{2, 0}, {4, 0}}) ClickCell(cell);
+  Click("generateButton");
+  Click("cleanButton");
+  EXPECT_THAT(QuestionText(), HasSubstr("无法撤销"));
+  if (IsShown("ConfirmPop")) Answer(false);
+  EXPECT_EQ(Rows().childCount(), 2);
+  EXPECT_EQ(view->LineContent->childCount(), 1);
+  Click("cleanButton");
+  Answer(true);
+  EXPECT_EQ(Rows().childCount() + view->LineContent->childCount(), 0);
 }
 
 TEST_F(MapEditor, ToolsKeepTheirTagsAndShowTheirLayers) {
@@ -292,6 +306,75 @@ TEST_F(MapEditor, TheRegionPopUpStoresAllOfItsInputsOrNone) {
   EXPECT_EQ(ValueOf("kind0/countInput") + ValueOf("kind7/typeCountInput"), "00");
   Click("cancelBtn");
   EXPECT_FALSE(map().RegionDataDictionary.Find("3"));
+}
+
+// As a user changes a number: the old one deleted first, which shows 0, and then the new one.
+TEST_F(MapEditor, ChangingTheEntryCountKeepsTheEntriesTyped) {
+  Open(MapText());
+  Click("regionButton");
+  Click(Rows().child(1).Require("swatch"));
+  const std::string count = "kind0/typeCountInput";
+  const auto entry = [](int row) {
+    const SceneObject& entries = Find("kind0/list/view/typeContent");
+    return std::pair<const SceneObject&, const SceneObject&>(
+        entries.child(row).Require("idInput"), entries.child(row).Require("probabilityInput"));
+  };
+  const auto shown = [&](int row) {
+    const auto [id, probability] = entry(row);
+    return id.activeInScene() ? id.RequireComponent<TextInput>().value() + "/" +
+                                    probability.RequireComponent<TextInput>().value()
+                              : "hidden";
+  };
+  const auto retype = [&](const char* number) {
+    Fill(count, "");
+    EXPECT_EQ(ValueOf(count), "0");
+    test::TypeText(number);
+  };
+  Fill(count, "2");
+  for (const auto& [row, id, probability] : {std::tuple{0, "201", "60"}, {1, "202", "40"}}) {
+    Fill(entry(row).first, id);
+    Fill(entry(row).second, probability);
+  }
+  retype("3");
+  EXPECT_THAT((std::vector{shown(0), shown(1), shown(2)}), ElementsAre("201/60", "202/40", "/"));
+  Fill(count, "10");
+  retype("1");
+  EXPECT_THAT((std::vector{shown(0), shown(1)}), ElementsAre("201/60", "hidden"));
+  Click("sureBtn");
+  EXPECT_THAT(map().RegionDataDictionary["1"].RefreshProbability["0"], ElementsAre("201_60"));
+
+  Click(Rows().child(1).Require("swatch"));
+  Fill(count, "2");
+  EXPECT_THAT((std::vector{shown(0), shown(1)}), ElementsAre("201/60", "/"))
+      << "what was typed and not stored is gone when the pop-up opens again";
+}
+
+TEST_F(MapEditor, ConfirmingARegionsTablesUnchangedChangesNothing) {
+  Open(WithRegions(MapText(),
+                   R"({"1":{"RefreshCount":{"0":2},"RefreshProbability":{"0":["7_1"]}}})"));
+  const RegionTables before = map().RegionDataDictionary;
+  Click("regionButton");
+  for (const int region : {1, 2}) {
+    Click(Rows().child(region).Require("swatch"));
+    Fill("kind0/countInput", region == 1 ? "2" : "0");  // typed again as it was
+    Click("sureBtn");
+    EXPECT_FALSE(IsShown("RegionPop"));
+  }
+  EXPECT_EQ(map().RegionDataDictionary, before);
+  Click("createButton");
+  EXPECT_TRUE(IsShown("CreatePop")) << "there is nothing to save";
+}
+
+// Only the region list is made anew at every opening; it must not lose rows by that.
+TEST_F(MapEditor, TheRegionListKeepsTheRowsAddedAndTheRegionsPainted) {
+  Open(MapText({"9____2_0"}));
+  Click("regionButton");
+  EXPECT_EQ(Rows().childCount(), 10) << "region 9 is painted, though it has no table";
+  for (int i = 0; i < 2; ++i) Click("addButton");
+  Click("landButton");
+  Click("regionButton");
+  EXPECT_EQ(Rows().childCount(), 12);
+  EXPECT_EQ(RowTexts().back(), "空区域");
 }
 
 TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {

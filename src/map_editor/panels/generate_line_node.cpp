@@ -2,6 +2,7 @@
 
 #include "map_editor/controls.h"
 #include "map_editor/msg_manager.h"
+#include "map_editor/pops/confirm_pop.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/ui/layouts.h"
@@ -24,7 +25,7 @@ void GenerateLineNode::OnEnable() {
   BindClick(*saveButton, [this] { OnSave(); });
   BindClick(*generateButton, [this] { OnGenerate(); });
   BindClick(*loadButton, [this] { OnLoad(); });
-  BindClick(*cleanButton, [this] { OnClean(); });
+  BindClearAll(*cleanButton, "全部路线点和路线", [this] { OnClean(); });
   MsgManager::Instance().Register(MsgName::AddPoint, *this, &GenerateLineNode::OnAddPoint);
 }
 

@@ -67,11 +67,15 @@ void NumberedTagPanel::OnEnable() {
 
 void NumberedTagPanel::initUIData() {
   if (!std::exchange(isFirstIn, false)) return;
+  GrowTo(1 + TagsToList(HighestRowInMap()));
+  UpdateToggle();
+}
+
+int NumberedTagPanel::HighestRowInMap() const {
   int highest = 0;
   for (const auto& [key, cell] : MapDataManager::Instance().GridDataDictionary)
     highest = std::max(highest, RowOfTag(cell.*value_));
-  GrowTo(1 + TagsToList(highest));
-  UpdateToggle();
+  return highest;
 }
 
 void NumberedTagPanel::UpdateToggle() {
@@ -118,9 +122,12 @@ void RegionSelectNode::initUIData() {
   for (const auto& [key, tables] : map.RegionDataDictionary)
     highest = std::max(highest, engine::ParseInt(key).value_or(0));
   engine::LogError("MainLevel:{},maxNum:{}", map.MainLevel, TagsToList(highest));
+  // A region that is painted, or added by hand, may have no table yet, but keeps its row, as the
+  // rows of the other lists stay.
+  const int rows =
+      1 + std::max({TagsToList(std::max(highest, HighestRowInMap())), rowCount() - 1, chosenTag()});
   ClearChilds(toggleContent->object());
-  // A region added by hand and painted has no table yet, but must keep its row.
-  GrowList(*toggleContent, *item, 1 + std::max(TagsToList(highest), chosenTag()));
+  GrowList(*toggleContent, *item, rows);
   UpdateToggle();
 }
 

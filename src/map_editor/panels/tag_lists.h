@@ -32,6 +32,8 @@ class NumberedTagPanel : public TagPanel {
   // At the first opening, makes a row for every tag up to the highest that the map uses.
   virtual void initUIData();
   virtual void UpdateToggle();
+  // The row of the highest tag that the map's cells hold.
+  int HighestRowInMap() const;
 
  private:
   void OnChangeSelect(int tag) override;

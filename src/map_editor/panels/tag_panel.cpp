@@ -28,11 +28,7 @@ std::vector<Sprite*> TagRow::sprites() const { return RequireAll<Sprite>(row_); 
 ENGINE_DESCRIBE(TagPanel) { ENGINE_FIELDS(toggleContent, cleanButton); }
 
 void TagPanel::OnEnable() {
-  BindClick(*cleanButton, [this] {
-    AskThen({.text = "清除这一层的全部标记？此操作无法撤销。",
-             .sureText = "全部清除",
-             .onSure = [this] { OnCleanAll(); }});
-  });
+  BindClearAll(*cleanButton, "这一层的全部标记", [this] { OnCleanAll(); });
 }
 
 void TagPanel::ShowChosen(int tag) {

@@ -36,4 +36,10 @@ void AskThen(ConfirmPop::Question question) {
   ui.OpenUI<ConfirmPop>(std::move(question));
 }
 
+void BindClearAll(SceneObject& button, std::string_view what, std::function<void()> clear) {
+  BindClick(button, [question = fmt::format("清除{}？此操作无法撤销。", what), clear] {
+    AskThen({.text = question, .sureText = "全部清除", .onSure = clear});
+  });
+}
+
 }  // namespace Map

@@ -37,4 +37,7 @@ class ConfirmPop : public UIBase {
 // Shows the question. One that is showing already gives way to it, as if it had been cancelled.
 void AskThen(ConfirmPop::Question question);
 
+// Makes a click on the button ask before `clear` empties `what`, which cannot be taken back.
+void BindClearAll(SceneObject& button, std::string_view what, std::function<void()> clear);
+
 }  // namespace Map

@@ -58,10 +58,12 @@ void RegionPop::InitData(const std::any& uiData) {
 }
 
 void RegionPop::Confirm() {
-  // A fault in any kind has to surface before the first one stores its table.
+  // A fault in any kind has to surface before the first one stores its table. Tables that were
+  // only looked at are no change, and are not stored.
+  bool changed = false;
   for (SceneObject* row : regionRandomContent->children())
-    row->RequireComponent<RegionRandom>().Read();
-  MsgManager::Instance().Send(MsgName::RegionPopEnd);
+    changed |= row->RequireComponent<RegionRandom>().Changed();
+  if (changed) MsgManager::Instance().Send(MsgName::RegionPopEnd);
   CloseSelf();
 }
 
@@ -83,16 +85,31 @@ void RegionRandom::InitData(RegionRandomData data) {
   regionRandomData = data;
   nameLabel->SetText(std::string(MapDataManager::RandomTouchDescribe.at(data.ChildTag)));
 
-  const std::string region = std::to_string(data.Region), kind = std::to_string(data.ChildTag);
-  RegionData fresh;
-  RegionData& tables = Regions().Find(region) ? Regions()[region] : fresh;
-  const std::vector<std::string>& entries = tables.RefreshProbability[kind];
-  const int* count = tables.RefreshCount.Find(kind);
-  countInput->SetValue(std::to_string(count ? *count : 0));
-  ShowValue(*typeCountInput, std::to_string(entries.size()));
-  ShowRows(static_cast<int>(entries.size()));
-  for (int k = 0; const std::string& entry : entries)
-    EntryRow(typeContent->object().child(k++)).Show(entry);
+  const Table stored = Stored();
+  countInput->SetValue(std::to_string(stored.count));
+  const int count = static_cast<int>(stored.entries.size());
+  ShowValue(*typeCountInput, std::to_string(count));
+  ShowRows(count);
+  // What was typed in another region, or cancelled, goes; what is stored shows.
+  for (int k = 0; SceneObject * object : typeContent->object().children()) {
+    EntryRow(*object).Show(k < count ? stored.entries[k] : "_");
+    ++k;
+  }
+}
+
+RegionRandom::Table RegionRandom::Stored() const {
+  // Looking leaves the tables as they are: nothing is entered for a region or a kind.
+  const RegionData* tables = Regions().Find(std::to_string(regionRandomData.Region));
+  const std::string kind = std::to_string(regionRandomData.ChildTag);
+  const int* count = tables ? tables->RefreshCount.Find(kind) : nullptr;
+  const std::vector<std::string>* entries =
+      tables ? tables->RefreshProbability.Find(kind) : nullptr;
+  return {.count = count ? *count : 0, .entries = entries ? *entries : std::vector<std::string>()};
+}
+
+bool RegionRandom::Changed() const {
+  const Table typed = Read(), stored = Stored();
+  return typed.count != stored.count || typed.entries != stored.entries;
 }
 
 void RegionRandom::OnTypeCountChange() {
@@ -105,12 +122,15 @@ void RegionRandom::OnTypeCountChange() {
   }
 }
 
+// Rows that a smaller count hides keep what was typed in them, so that a count retyped through 0
+// loses nothing; only rows made now start empty.
 void RegionRandom::ShowRows(int count) {
+  const int made = typeContent->object().childCount();
   GrowList(*typeContent, *typeOne, count);
   for (int k = 0; SceneObject * object : typeContent->object().children()) {
     object->SetActive(k < count);
     EntryRow row(*object);
-    if (k >= lastTypeCount) row.Show("_");
+    if (k >= made) row.Show("_");
     row.name.SetText(nameLabel->text() + std::to_string(++k));
   }
   lastTypeCount = count;

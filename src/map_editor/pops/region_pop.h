@@ -45,6 +45,8 @@ class RegionRandom : public SceneComponent {
   void InitData(RegionRandomData data);
   // What the inputs hold. Throws, for the user, when that cannot be stored.
   Table Read() const;
+  // Whether that differs from what is stored. Throws as Read does.
+  bool Changed() const;
 
   Handle<Label> nameLabel;
   Handle<TextInput> countInput;
@@ -59,6 +61,8 @@ class RegionRandom : public SceneComponent {
   void OnTypeCountChange();
   void OnRegionPopEnd();
   void ShowRows(int count);
+  // What the region holds for the kind; nothing stored reads as no objects and no entries.
+  Table Stored() const;
 
   RegionRandomData regionRandomData;
   int lastTypeCount = 0;  // the rows that show

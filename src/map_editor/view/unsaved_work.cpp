@@ -7,23 +7,11 @@
 namespace Map {
 namespace {
 
-// Looking at a region's tables gives every kind an empty list, which is no work of the user's.
-RegionTables WithoutEmptyLists(const RegionTables& regions) {
-  RegionTables kept;
-  for (const auto& [key, region] : regions) {
-    RegionData& copy = kept[key];
-    copy.RefreshCount = region.RefreshCount;
-    for (const auto& [kind, entries] : region.RefreshProbability)
-      if (!entries.empty()) copy.RefreshProbability[kind] = entries;
-  }
-  return kept;
-}
-
 bool SameWork(const MapData& a, const MapData& b) {
   return static_cast<const MapHeader&>(a) == b &&
          std::equal(a.GridDataDictionary.begin(), a.GridDataDictionary.end(),
                     b.GridDataDictionary.begin(), b.GridDataDictionary.end()) &&
-         WithoutEmptyLists(a.RegionDataDictionary) == WithoutEmptyLists(b.RegionDataDictionary);
+         a.RegionDataDictionary == b.RegionDataDictionary;
 }
 
 }  // namespace
