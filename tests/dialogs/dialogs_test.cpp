@@ -106,6 +106,40 @@ TEST(ZenityDialogs, TellsACancelFromAMissingProgram) {
   EXPECT_TRUE(test::Contains(test::ErrorOf([&] { ChooseFolder(); }), "cannot start zenity"));
 }
 
+// Zenity, a GTK program, reads its arguments in the locale's encoding: in any but UTF-8 it refuses
+// the Chinese title, as this one does.
+TEST(ZenityDialogs, ShowTheChineseTitleInAnyLocale) {
+  InstallRecordingZenity(
+      "[ \"$(/usr/bin/locale charmap)\" = UTF-8 ] || "
+      "{ echo 'This option is not available.' >&2; exit 255; }\n"
+      "echo /地图/7.json");
+  const std::pair<const char*, const char*> locales[] = {
+      {"LANG", "C"}, {"LC_ALL", "POSIX"}, {"LC_CTYPE", "zh_CN.GB18030"}, {"LANG", "C.UTF-8"}};
+  for (const auto& [variable, locale] : locales) {
+    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE"}) unsetenv(name);
+    setenv(variable, locale, 1);
+    EXPECT_EQ(OpenFileDialog::OpenFile("/maps", "json"), "/地图/7.json")
+        << variable << "=" << locale;
+  }
+}
+
+TEST(ZenityDialogs, SayWhyTheyCouldNotBeShown) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"echo '(zenity:42): Gtk-WARNING **: 02:11:53.381: no theme' >&2\n"
+       "echo 'Cannot open display: :99' >&2\nexit 255",
+       "文件对话框没有打开：zenity 说“Cannot open display: :99”（退出码 255）"},
+      {"exit 5", "文件对话框没有打开：zenity 出错了（退出码 5）"},
+      {"kill -9 $$", "文件对话框没有打开：zenity 出错了（退出码 137）"},
+  };
+  for (const auto& [answer, said] : cases) {
+    InstallRecordingZenity(answer);
+    EXPECT_EQ(test::ErrorOf([&] { OpenFileDialog::OpenFile("/maps", "png_jpg"); }), said);
+  }
+  EXPECT_EQ(test::CountLogged("zenity ended with exit code 255: (zenity:42): Gtk-WARNING **: "
+                              "02:11:53.381: no theme | Cannot open display: :99"),
+            1);
+}
+
 TEST(ZenityDialogs, SaysWhyAFolderCouldNotBeShown) {
   const std::string folder = test::TempPath("opener");
   setenv("PATH", folder.c_str(), 1);

@@ -1,7 +1,11 @@
 // A designer's whole job, and what becomes of maps and files when something goes wrong.
 #include "platform/base/files.h"
 
+#include <filesystem>
+
+#include "framework/dialogs/zenity_dialogs.h"
 #include "map/map_files.h"
+#include "map_editor/toast.h"
 #include "platform/base/application.h"
 #include "platform/pipeline/line_renderer.h"
 #include "platform/system/window.h"
@@ -365,6 +369,25 @@ TEST_F(MapEditor, TheMapFolderThatCannotBeShownSaysWhy) {
   dialogs.folderProgramMissing = true;
   Click("openFileButton");
   EXPECT_EQ(ToastText(), "无法打开文件夹：xdg-open：无法启动：找不到这个程序");
+}
+
+TEST_F(MapEditor, AFileDialogThatCannotBeShownSaysWhy) {
+  const std::string programs = test::TempPath("programs");
+  test::WriteTempFile("programs/zenity",
+                      "#!/bin/sh\necho 'This option is not available.' >&2\nexit 255\n");
+  std::filesystem::permissions(programs + "/zenity", std::filesystem::perms::owner_all);
+  setenv("PATH", programs.c_str(), 1);
+  DesktopDialogs::Install(std::make_unique<ZenityDialogs>());
+  const std::string reason =
+      "文件对话框没有打开：zenity 说“This option is not available.”（退出码 255）";
+  Click("openButton");
+  EXPECT_EQ(ToastText(), "无法打开地图：" + reason);
+
+  UIManager::Instance().CloseUI<Toast>();
+  Click("createButton");
+  Click("bgSelectBtn");
+  EXPECT_EQ(ToastText(), "无法选择图片：" + reason);
+  EXPECT_TRUE(IsShown("CreatePop"));
 }
 
 TEST_F(MapEditor, ABlockedCellLiesAtItsOwnPixelsForAnyShapeOfMapAndWindow) {

@@ -1,10 +1,14 @@
 #include "framework/dialogs/zenity_dialogs.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cctype>
 #include <filesystem>
 
 #include <fmt/core.h>
 
+#include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/system/process.h"
@@ -47,6 +51,30 @@ std::string OpenerFailure(int exitCode) {
   }
 }
 
+// Zenity's exit code for Cancel, and for a window that was closed.
+constexpr int kCancelled = 1;
+
+// GLib reads a program's arguments in the encoding of its locale, so zenity refuses the Chinese
+// title in any locale that is not UTF-8. The names that it answers with are UTF-8 either way.
+std::vector<std::pair<std::string, std::string>> Utf8Locale() {
+  const locale_t inherited = newlocale(LC_CTYPE_MASK, "", nullptr);
+  const bool utf8 = inherited && std::string_view(nl_langinfo_l(CODESET, inherited)) == "UTF-8";
+  if (inherited) freelocale(inherited);
+  if (utf8) return {};
+  return {{"LC_ALL", "C.UTF-8"}};
+}
+
+// What zenity said, without the warnings that GLib's libraries add to every run.
+std::string DialogFailure(const engine::ProcessResult& result) {
+  std::vector<std::string> said;
+  for (const std::string_view line : engine::Split(result.errors, '\n')) {
+    const std::string_view text = engine::Trim(line);
+    if (!text.empty() && !text.starts_with("(zenity:")) said.emplace_back(text);
+  }
+  if (said.empty()) return fmt::format("zenity 出错了（退出码 {}）", result.exitCode);
+  return fmt::format("zenity 说“{}”（退出码 {}）", engine::Join(said, " "), result.exitCode);
+}
+
 }  // namespace
 
 std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
@@ -58,11 +86,18 @@ std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
     command.push_back("--filename=" + folder + (folder.ends_with('/') ? "" : "/"));
   for (const Question::Filter& filter : question.filters) command.push_back(FilterOption(filter));
 
-  auto [exitCode, path] = engine::RunProcess(command);
+  engine::ProcessResult result =
+      engine::RunProcess(command, {.environment = Utf8Locale(), .keepErrors = true});
   // The dialog is another program's window, so ours could still be clicked meanwhile.
   engine::Window::DropPendingInput();
+  std::string& path = result.output;
   if (path.ends_with('\n')) path.pop_back();
-  if (exitCode != 0 || path.empty()) return std::nullopt;
+  if (result.exitCode == kCancelled || (result.exitCode == 0 && path.empty())) return std::nullopt;
+  if (result.exitCode != 0) {
+    engine::LogWarning("zenity ended with exit code {}: {}", result.exitCode,
+                       engine::ReplaceAll(engine::Trim(result.errors), "\n", " | "));
+    throw engine::Error("文件对话框没有打开：{}", DialogFailure(result));
+  }
   return path;
 }
 

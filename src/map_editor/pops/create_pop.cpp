@@ -28,10 +28,12 @@ void CreatePop::OnEnable() {
 }
 
 void CreatePop::ChoosePicture() {
-  const std::string path =
-      QuillFramework::OpenFileDialog::OpenFile(engine::Application::persistentFolder, "png_jpg");
-  bgFilePath = path.empty() ? std::nullopt : std::optional(path);
-  pathLabel->SetText(path);
+  Attempt("无法选择图片：", [this] {
+    const std::string path =
+        QuillFramework::OpenFileDialog::OpenFile(engine::Application::persistentFolder, "png_jpg");
+    bgFilePath = path.empty() ? std::nullopt : std::optional(path);
+    pathLabel->SetText(path);
+  });
 }
 
 void CreatePop::Preview() {

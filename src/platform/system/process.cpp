@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/error.h"
@@ -32,13 +34,36 @@ class Descriptor {
   int number_;
 };
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Ours, with `changes` in place of the variables of the same names.
+std::vector<std::string> EnvironmentWith(const Environment& changes) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry(*variable);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    if (std::none_of(changes.begin(), changes.end(),
+                     [&](const auto& change) { return change.first == name; }))
+      variables.emplace_back(entry);
+  }
+  for (const auto& [name, value] : changes) variables.push_back(name + "=" + value);
+  return variables;
+}
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput,
-            int standardError = STDERR_FILENO) {
+            int standardError = STDERR_FILENO, const Environment& changes = {}) {
   if (arguments.empty()) throw Error("cannot start a program without a name");
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 1);
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = NullTerminated(arguments);
+  const std::vector<std::string> variables = EnvironmentWith(changes);
+  std::vector<char*> envp = NullTerminated(variables);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -48,7 +73,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, int standardOutput,
   // A program that outlives us must not keep our sockets open.
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
-  const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failure) {
     throw SystemError(fmt::format("cannot start {}: {}", arguments[0], std::strerror(failure)),
@@ -85,14 +110,25 @@ int WaitFor(pid_t child) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& arguments) {
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const RunOptions& options) {
   int ends[2];
   MakePipe(ends);
   Descriptor reading(ends[0]), writing(ends[1]);
-  const pid_t child = Spawn(arguments, writing.number());
+  int errorEnds[2] = {-1, STDERR_FILENO};
+  if (options.keepErrors) MakePipe(errorEnds);
+  Descriptor readingErrors(errorEnds[0]), writingErrors(options.keepErrors ? errorEnds[1] : -1);
+  const pid_t child = Spawn(arguments, writing.number(), errorEnds[1], options.environment);
   writing.Close();
-  std::string output = ReadToEnd(reading.number());
-  return {WaitFor(child), std::move(output)};
+  writingErrors.Close();
+  ProcessResult result;
+  // Both at once: a program that fills one pipe while we wait on the other would never end.
+  std::thread errors;
+  if (options.keepErrors)
+    errors = std::thread([&] { result.errors = ReadToEnd(readingErrors.number()); });
+  result.output = ReadToEnd(reading.number());
+  if (errors.joinable()) errors.join();
+  result.exitCode = WaitFor(child);
+  return result;
 }
 
 void StartProcess(const std::vector<std::string>& arguments) {

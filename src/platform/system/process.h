@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,14 @@ namespace engine {
 struct ProcessResult {
   int exitCode = 0;    // 128 plus the signal's number when a signal ended the program
   std::string output;  // its standard output
+  std::string errors;  // its standard error, when it was kept
+};
+
+struct RunOptions {
+  // Variables given to the program in place of, or beside, those of this process.
+  std::vector<std::pair<std::string, std::string>> environment;
+  // Whether to keep the standard error in the result; otherwise it goes where ours goes.
+  bool keepErrors = false;
 };
 
 struct EndedProcess {
@@ -19,7 +28,7 @@ struct EndedProcess {
 };
 
 // Waits for the program to end. Throws when it cannot be started.
-ProcessResult RunProcess(const std::vector<std::string>& arguments);
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // Leaves the program running on its own. Throws when it cannot be started.
 void StartProcess(const std::vector<std::string>& arguments);
