@@ -23,6 +23,12 @@ int ReadNumber(const TextInput& input, std::string_view caption) {
   throw engine::Error("{}“{}”不是有效的整数", caption, input.value());
 }
 
+int ReadNonNegative(const TextInput& input, std::string_view caption) {
+  const int number = ReadNumber(input, caption);
+  if (number < 0) throw engine::Error("{}须是 0 或更大的整数，不能是 {}", caption, number);
+  return number;
+}
+
 void ShowValue(TextInput& input, std::string value) { input.label->SetText(std::move(value)); }
 
 void GrowList(GridLayout& list, const SceneObject& row, int count) {

@@ -14,6 +14,8 @@ void BindClick(SceneObject& button, std::function<void()> action);
 
 // Throws an error for the user, which calls the input `caption`, when it holds no integer.
 int ReadNumber(const TextInput& input, std::string_view caption);
+// The same, and throws as well for a number below 0.
+int ReadNonNegative(const TextInput& input, std::string_view caption);
 // Shows a stored value without telling the input's change handlers, which would store it again.
 void ShowValue(TextInput& input, std::string value);
 

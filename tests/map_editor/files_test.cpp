@@ -204,7 +204,9 @@ TEST_F(MapEditor, AMapFromAnotherFolderNeverSilentlyReplacesTheMapFoldersFile) {
   engine::WriteText(own, "another map");
   Open(MapText());
   Click("leftContent/saveButton");
-  for (const auto& [level, complaint] : {std::pair{"-1", "请输入地图ID"}, {"七", "“七”"}}) {
+  for (const auto& [level, complaint] : {std::pair{"", "请输入地图ID"},
+                                         {"-1", "地图ID须是 0 或更大的整数，不能是 -1"},
+                                         {"七", "“七”"}}) {
     Fill("mainLevelInput", level);
     Click("sureBtn");
     EXPECT_THAT(ToastText(), HasSubstr(complaint));
@@ -417,6 +419,15 @@ TEST_F(MapEditor, ABlockedCellLiesAtItsOwnPixelsForAnyShapeOfMapAndWindow) {
     }
     EXPECT_EQ(wrong, 0) << "with cells of " << c.cellWidth;
   }
+}
+
+TEST_F(MapEditor, AMapTooLargeForASnapshotSaysHowLargeOneCanBe) {
+  Open(MapText({}, {0, 1, 200, 100, 28000, 28000}));
+  Click("capButton");
+  test::RunFor(0.1);
+  EXPECT_EQ(ToastText(), "截图失败：地图是 28000 × 28000 像素，截图每边最多 16384 像素");
+  EXPECT_TRUE(IsShown("verticalScrollBar") && IsShown("mapBase"));
+  EXPECT_FALSE(engine::FileExists(SnapshotFilePath(7)));
 }
 
 TEST_F(MapEditor, ASecondCaptureIsIgnoredAndAFailedOnePutsTheViewBack) {

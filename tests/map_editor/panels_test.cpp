@@ -283,8 +283,10 @@ TEST_F(MapEditor, TheRegionPopUpStoresAllOfItsInputsOrNone) {
   const RegionTables before = map().RegionDataDictionary;
   Fill("kind0/countInput", "3");
   for (const auto& [typed, kept] : {std::pair{"21", "2"}, {"-1", "2"}, {"3", "3"}}) {
+    UIManager::Instance().CloseUI<Toast>();
     Fill("kind7/typeCountInput", typed);
     EXPECT_EQ(ValueOf("kind7/typeCountInput"), kept);
+    EXPECT_EQ(ToastText(), typed == kept ? "" : "条目数须在 0 到 20 之间");
   }
   const SceneObject& id = Find("kind7/list/view/typeContent").child(2).Require("idInput");
   Fill(id, "1_0");
@@ -384,8 +386,14 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   EXPECT_EQ(Find("gridPosLabel").RequireComponent<Label>().text(), "世界位置【4,-2】");
   EXPECT_TRUE(TagRow(Rows().child(5)).toggle().value());
   EXPECT_EQ(view->blinkSprite->transform().localPosition(), Vec3(180, 30, 0));
-  Fill("idInput", "99999999999");
-  EXPECT_THAT(ToastText(), HasSubstr("99999999999"));
+  for (const auto& [typed, reason] : {std::pair{"99999999999", "“99999999999”"},
+                                      {"abc", "ID“abc”不是有效的整数"},
+                                      {"-3", "ID须是 0 或更大的整数，不能是 -3"}}) {
+    UIManager::Instance().CloseUI<Toast>();
+    Fill("idInput", typed);
+    EXPECT_THAT(ToastText(), HasSubstr(reason));
+    EXPECT_EQ(Cell(4, -2).TouchId, 120);
+  }
   ClickCell({5, 0});
   Fill("idInput", "");
   EXPECT_EQ(ValueOf("idInput"), "0");
@@ -506,6 +514,11 @@ TEST_F(MapEditor, PanelsOpenAndCloseByLayer) {
 
   ui.OpenUI<AddWallPop>();
   Fill("mainLevelInput", "3");
+  Click("sureBtn");
+  EXPECT_EQ(ToastText(), "列数须是 0 或更大的整数，不能是 -1");  // as the pop-up opens
+  EXPECT_EQ(map().RowCount, 0);
+  UIManager::Instance().CloseUI<Toast>();
+  Fill("secondLevelInput", "");
   Click("sureBtn");
   EXPECT_EQ(ToastText(), "请输入宽高数量");
   EXPECT_EQ(map().RowCount, 0);

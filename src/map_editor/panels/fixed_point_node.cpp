@@ -48,7 +48,8 @@ void FixedPointNode::OnChangeSelect(int tag) {
 
 void FixedPointNode::OnIdChange() {
   if (idInput->value().empty()) return idInput->SetValue("0");
-  Attempt("", [this] { cell().TouchId = ReadNumber(*idInput, "ID"); });
+  // What cannot be taken as typed is refused, with the reason, and the cell keeps its id.
+  Attempt("", [this] { cell().TouchId = ReadNonNegative(*idInput, "ID"); });
 }
 
 void FixedPointNode::OnExtarChange() { cell().Extra = extraInput->value(); }

@@ -10,9 +10,8 @@ namespace Map {
 namespace {
 
 int ReadRequired(const TextInput& input, std::string_view caption, const std::string& whenMissing) {
-  const int number = input.value().empty() ? -1 : ReadNumber(input, caption);
-  if (number < 0) throw engine::Error(whenMissing);
-  return number;
+  if (input.value().empty()) throw engine::Error(whenMissing);
+  return ReadNonNegative(input, caption);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "map/map_data_manager.h"
 #include "map_editor/controls.h"
 #include "map_editor/msg_manager.h"
+#include "map_editor/toast.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/ui/layouts.h"
@@ -119,6 +120,7 @@ void RegionRandom::OnTypeCountChange() {
     ShowRows(count);
   } else {
     ShowValue(*typeCountInput, std::to_string(lastTypeCount));
+    ShowToast(fmt::format("条目数须在 0 到 {} 之间", kMaxEntries));
   }
 }
 

@@ -57,6 +57,10 @@ WidgetRoot& RootOf(const SceneObject& object) {
 }  // namespace
 
 void MapEditorView::OnCapClicked() {
+  if (const int side = std::max(map().MapWidth, map().MapHeight); side > engine::Window::kMaxSide) {
+    throw engine::Error("截图失败：地图是 {} × {} 像素，截图每边最多 {} 像素", map().MapWidth,
+                        map().MapHeight, engine::Window::kMaxSide);
+  }
   if (capture_.done()) capture_ = StartTask(WaitCap());
 }
 
