@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "map/map_files.h"
 #include "platform/base/files.h"
 #include "platform/scene/random.h"
@@ -28,22 +30,42 @@ engine::Bytes NoisyPng(int width, int height) {
   return image.EncodePng();
 }
 
-// Root may read anything, so the work runs as another user meanwhile.
+// Root may read anything, so the work runs as another user. It runs in a child process, so that
+// the rest of the tests cannot go on as that user, whatever the work does. The child is this test
+// program started afresh, which runs this test up to here before it does the work; it tells its
+// failures by its exit code, and their messages on its standard error, which the failure shows.
 void AsAnotherUser(const std::function<void()>& work) {
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = ::getuid();
-  const uid_t other = user == 0 ? kNobody : user;
-  ASSERT_EQ(::chmod(test::TempPath().c_str(), 0755), 0);
-  ASSERT_EQ(::setresuid(other, other, user), 0);
-  work();
-  ASSERT_EQ(::setresuid(user, user, user), 0);
+  const auto tellFailures = [] {
+    const testing::TestResult& result =
+        *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i) {
+      const testing::TestPartResult& part = result.GetTestPartResult(i);
+      if (part.failed())
+        std::fprintf(stderr, "%s:%d: %s\n", part.file_name(), part.line_number(), part.message());
+    }
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fork would lose the drawing threads
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        const uid_t user = ::getuid();
+        const uid_t other = user == 0 ? kNobody : user;
+        if (::chmod(test::TempPath().c_str(), 0755) != 0 || ::setresuid(other, other, user) != 0)
+          std::_Exit(2);
+        work();
+        const bool failed = testing::Test::HasFailure();
+        tellFailures();
+        if (::setresuid(user, user, user) == 0) engine::RemovePath(test::TempPath());
+        std::_Exit(failed ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // Each makes the picture at the path unusable.
 struct Spoiling {
   const char* what;
   std::function<void(const std::string& path)> spoil;
-  std::string reason;  // some of the toast's words for it; none where they are the decoder's
+  std::string reason;  // the toast's words for it, after the picture's name
   bool onlyRootCanRead = false;
 };
 
@@ -53,16 +75,22 @@ void Cut(const std::string& path, size_t length) {
   engine::WriteBytes(path, bytes);
 }
 
-const Spoiling kCutShort{"cut short", [](const std::string& path) { Cut(path, 300); }, ""};
-const Spoiling kEmpty{"empty", [](const std::string& path) { Cut(path, 0); }, "不是图片"};
+constexpr const char* kCutShortReason = "图片无法解码：PNG 文件不完整，在图片结束之前就断了";
+constexpr const char* kNoPictureReason = "不是图片：只能用 PNG、JPEG 或 SVG 图片";
+
+const Spoiling kCutShort{"cut short", [](const std::string& path) { Cut(path, 300); },
+                         kCutShortReason};
+const Spoiling kEmpty{"empty", [](const std::string& path) { Cut(path, 0); },
+                      "不是图片：文件是空的"};
 const Spoiling kText{"text",
-                     [](const std::string& path) { engine::WriteText(path, "not a picture"); }, ""};
+                     [](const std::string& path) { engine::WriteText(path, "not a picture"); },
+                     kNoPictureReason};
 const Spoiling kFolder{"a folder",
                        [](const std::string& path) {
                          engine::RemovePath(path);
                          engine::CreateFolder(path);
                        },
-                       "无法读取"};
+                       "无法读取：是文件夹，不是文件"};
 
 TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSize) {
   const Spoiling cases[] = {
@@ -71,20 +99,21 @@ TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSiz
       kText,
       kFolder,
       {"another format",
-       [](const std::string& path) { engine::WriteText(path, "GIF89a\1\0\1\0\0\0\0;"sv); }, ""},
+       [](const std::string& path) { engine::WriteText(path, "GIF89a\1\0\1\0\0\0\0;"sv); },
+       kNoPictureReason},
       {"a huge header",
        [](const std::string& path) {
          engine::WriteText(
              path, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0"sv);
        },
-       "100000 × 100000"},
+       "图片不能是 100000 × 100000 像素"},
       {"a damaged header",
        [](const std::string& path) {
          engine::WriteText(path, "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\xff\xff"sv);
        },
-       ""},
-      {"no right to read", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "无法打开",
-       true},
+       kCutShortReason},  // the header ends the file
+      {"no right to read", [](const std::string& path) { ::chmod(path.c_str(), 0); },
+       "无法打开：没有权限", true},
   };
   int level = 20;
   for (const Spoiling& c : cases) {
@@ -96,20 +125,17 @@ TEST_F(MapEditor, ALevelWhosePictureCannotBeReadOpensWithItsCellsOverItsSavedSiz
     c.spoil(picture);
     dialogs.Answer(test::WriteTempFile(name + ".json",
                                        MapText({"_2___2_0", "____4_0"}, {1, -1, 60, 30, 170, 80})));
-    if (c.onlyRootCanRead) {
-      AsAnotherUser([&] { Click("openButton"); });
-    } else {
+    const auto openAndLook = [&] {
       Click("openButton");
-    }
-
-    EXPECT_EQ(map().MainLevel, level);
-    EXPECT_EQ(map().BgFilePath, picture);
-    EXPECT_EQ(Cell(2, 0).Land, kMountain);
-    EXPECT_TRUE(IsShown("LandParent/2_0") && IsShown("landButton"));
-    EXPECT_EQ(view->bgTexture->size(), Vec2(170, 80));
-    EXPECT_THAT(ToastText(), StartsWith("底图无法加载，地图按保存的尺寸打开："));
-    EXPECT_THAT(ToastText(), HasSubstr(fmt::format("{}.png", level)));
-    EXPECT_THAT(ToastText(), HasSubstr(c.reason));
+      EXPECT_EQ(map().MainLevel, level);
+      EXPECT_EQ(map().BgFilePath, picture);
+      EXPECT_EQ(Cell(2, 0).Land, kMountain);
+      EXPECT_TRUE(IsShown("LandParent/2_0") && IsShown("landButton"));
+      EXPECT_EQ(view->bgTexture->size(), Vec2(170, 80));
+      EXPECT_THAT(ToastText(), StartsWith("底图无法加载，地图按保存的尺寸打开："));
+      EXPECT_THAT(ToastText(), testing::EndsWith(fmt::format("{}.png：{}", level, c.reason)));
+    };
+    c.onlyRootCanRead ? AsAnotherUser(openAndLook) : openAndLook();
   }
 }
 
@@ -125,8 +151,7 @@ TEST_F(MapEditor, APictureThatCannotBeShownIsNotCopiedAndTheSaveSaysWhy) {
     SaveAs(std::to_string(level));
 
     EXPECT_THAT(ToastText(), StartsWith("保存成功！但底图没有复制："));
-    EXPECT_THAT(ToastText(), HasSubstr(fmt::format("底图{}.png", level)));
-    EXPECT_THAT(ToastText(), HasSubstr(c.reason));
+    EXPECT_THAT(ToastText(), testing::EndsWith(fmt::format("底图{}.png：{}", level, c.reason)));
     EXPECT_FALSE(engine::FileExists(BackgroundFilePath(map().MapDictionary, level)));
     EXPECT_THAT(ReadText(MapFilePath(map().MapDictionary, level)), HasSubstr(R"("UseTexture":1)"));
   }
