@@ -15,6 +15,7 @@
 #include "map_editor/toast.h"
 #include "map_editor/view/map_editor_view.h"
 #include "platform/base/log.h"
+#include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 #include "platform/ui/texture_widget.h"
 
@@ -133,9 +134,18 @@ void MapEditorView::OnSavePopEnd(SavePopData data) {
   }
   std::string question = fmt::format("关卡 {} 已有地图，替换它吗？", data.MainLevel);
   if (KeepsAnotherPicture(map(), data.MainLevel)) {
-    question +=
-        fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。",
-                    engine::FileNameOf(BackgroundFilePath(map().MapDictionary, data.MainLevel)));
+    const std::string kept = BackgroundFilePath(map().MapDictionary, data.MainLevel);
+    question += fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。", engine::FileNameOf(kept));
+    // A level's picture is never replaced, so the map will be shown over that one.
+    try {
+      const Image picture = ReadPicture(kept);
+      if (picture.width() != map().MapWidth || picture.height() != map().MapHeight) {
+        question += fmt::format("它是 {} × {} 像素，打开时拉伸到地图的 {} × {}。", picture.width(),
+                                picture.height(), map().MapWidth, map().MapHeight);
+      }
+    } catch (const std::exception&) {
+      // The open that shows it will say what is wrong with it.
+    }
   }
   AskThen({.text = std::move(question), .sureText = "替换", .onSure = save});
 }
