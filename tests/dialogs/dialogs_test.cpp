@@ -102,6 +102,9 @@ TEST(ZenityDialogs, PassesPathsAsTheyStand) {
 TEST(ZenityDialogs, TellsACancelFromAMissingProgram) {
   InstallRecordingZenity("exit 1");
   EXPECT_EQ(ChooseFolder(), "");
+  InstallRecordingZenity(
+      "echo '(zenity:7): dconf-WARNING **: failed to commit changes' >&2\nexit 1");
+  EXPECT_EQ(ChooseFolder(), "");
   setenv("PATH", "/nowhere", 1);
   EXPECT_TRUE(test::Contains(test::ErrorOf([&] { ChooseFolder(); }), "cannot start zenity"));
 }
@@ -128,6 +131,8 @@ TEST(ZenityDialogs, SayWhyTheyCouldNotBeShown) {
       {"echo '(zenity:42): Gtk-WARNING **: 02:11:53.381: no theme' >&2\n"
        "echo 'Cannot open display: :99' >&2\nexit 255",
        "文件对话框没有打开：zenity 说“Cannot open display: :99”（退出码 255）"},
+      {"echo '(zenity:42): Gtk-WARNING **: 02:37:03.693: cannot open display: :99' >&2\nexit 1",
+       "文件对话框没有打开：zenity 说“cannot open display: :99”（退出码 1）"},
       {"exit 5", "文件对话框没有打开：zenity 出错了（退出码 5）"},
       {"kill -9 $$", "文件对话框没有打开：zenity 出错了（退出码 137）"},
   };

@@ -190,8 +190,8 @@ TEST_F(MapEditor, ANewMapAsksBeforeItReplacesAnotherLevelAndSaysWhosePictureStay
   SaveAs("12");
   ASSERT_TRUE(IsShown("ConfirmPop"));
   EXPECT_EQ(Find(question).RequireComponent<Label>().text(),
-            "关卡 12 已有地图，替换它吗？\n底图仍用它原有的 12.png，不复制所选的图片。"
-            "它是 120 × 80 像素，打开时拉伸到地图的 100 × 70。");
+            "关卡 12 已有地图，替换它吗？\n"
+            "底图仍用它原有的 12.png（120 × 80，会拉伸到 100 × 70），不复制所选的图片。");
   Click("ConfirmPop/body/cancelBtn");
   EXPECT_EQ(ReadText(level12), before);
   EXPECT_EQ(map().MainLevel, MapDataManager::kUnsavedLevel);
@@ -227,8 +227,8 @@ TEST_F(MapEditor, AMapKeepsItsSizeWhateverThePictureOfItsLevel) {
   ClickCell({6, 1});
   SaveAs("5");
   EXPECT_EQ(QuestionText(),
-            "关卡 5 已有地图，替换它吗？\n底图仍用它原有的 5.png，不复制所选的图片。"
-            "它是 120 × 80 像素，打开时拉伸到地图的 400 × 300。");
+            "关卡 5 已有地图，替换它吗？\n"
+            "底图仍用它原有的 5.png（120 × 80，会拉伸到 400 × 300），不复制所选的图片。");
   Answer(true);
   const std::string replaced = ReadText(level5);
   EXPECT_THAT(replaced, HasSubstr(R"("MapWidth":400,"MapHeight":300)"));

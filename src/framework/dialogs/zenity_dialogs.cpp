@@ -51,8 +51,10 @@ std::string OpenerFailure(int exitCode) {
   }
 }
 
-// Zenity's exit code for Cancel, and for a window that was closed.
+// Zenity's exit code for Cancel, and for a window that was closed; and the words of GTK when it
+// cannot start, after which zenity ends with that code as well.
 constexpr int kCancelled = 1;
+constexpr std::string_view kNoDisplay = "cannot open display";
 
 // GLib reads a program's arguments in the encoding of its locale, so zenity refuses the Chinese
 // title in any locale that is not UTF-8. The names that it answers with are UTF-8 either way.
@@ -64,12 +66,21 @@ std::vector<std::pair<std::string, std::string>> Utf8Locale() {
   return {{"LC_ALL", "C.UTF-8"}};
 }
 
+bool Failed(const engine::ProcessResult& result) {
+  if (result.exitCode == kCancelled) return result.errors.find(kNoDisplay) != std::string::npos;
+  return result.exitCode != 0;
+}
+
 // What zenity said, without the warnings that GLib's libraries add to every run.
 std::string DialogFailure(const engine::ProcessResult& result) {
   std::vector<std::string> said;
   for (const std::string_view line : engine::Split(result.errors, '\n')) {
     const std::string_view text = engine::Trim(line);
-    if (!text.empty() && !text.starts_with("(zenity:")) said.emplace_back(text);
+    if (const size_t gtk = text.find(kNoDisplay); gtk != text.npos) {
+      said.emplace_back(text.substr(gtk));
+    } else if (!text.empty() && !text.starts_with("(zenity:")) {
+      said.emplace_back(text);
+    }
   }
   if (said.empty()) return fmt::format("zenity 出错了（退出码 {}）", result.exitCode);
   return fmt::format("zenity 说“{}”（退出码 {}）", engine::Join(said, " "), result.exitCode);
@@ -92,12 +103,12 @@ std::optional<std::string> ZenityDialogs::Ask(const Question& question) {
   engine::Window::DropPendingInput();
   std::string& path = result.output;
   if (path.ends_with('\n')) path.pop_back();
-  if (result.exitCode == kCancelled || (result.exitCode == 0 && path.empty())) return std::nullopt;
-  if (result.exitCode != 0) {
+  if (Failed(result)) {
     engine::LogWarning("zenity ended with exit code {}: {}", result.exitCode,
                        engine::ReplaceAll(engine::Trim(result.errors), "\n", " | "));
     throw engine::Error("文件对话框没有打开：{}", DialogFailure(result));
   }
+  if (result.exitCode != 0 || path.empty()) return std::nullopt;
   return path;
 }
 

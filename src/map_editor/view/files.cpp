@@ -135,17 +135,19 @@ void MapEditorView::OnSavePopEnd(SavePopData data) {
   std::string question = fmt::format("关卡 {} 已有地图，替换它吗？", data.MainLevel);
   if (KeepsAnotherPicture(map(), data.MainLevel)) {
     const std::string kept = BackgroundFilePath(map().MapDictionary, data.MainLevel);
-    question += fmt::format("\n底图仍用它原有的 {}，不复制所选的图片。", engine::FileNameOf(kept));
     // A level's picture is never replaced, so the map will be shown over that one.
+    std::string stretched;
     try {
       const Image picture = ReadPicture(kept);
       if (picture.width() != map().MapWidth || picture.height() != map().MapHeight) {
-        question += fmt::format("它是 {} × {} 像素，打开时拉伸到地图的 {} × {}。", picture.width(),
-                                picture.height(), map().MapWidth, map().MapHeight);
+        stretched = fmt::format("（{} × {}，会拉伸到 {} × {}）", picture.width(), picture.height(),
+                                map().MapWidth, map().MapHeight);
       }
     } catch (const std::exception&) {
       // The open that shows it will say what is wrong with it.
     }
+    question += fmt::format("\n底图仍用它原有的 {}{}，不复制所选的图片。", engine::FileNameOf(kept),
+                            stretched);
   }
   AskThen({.text = std::move(question), .sureText = "替换", .onSure = save});
 }
