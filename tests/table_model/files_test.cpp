@@ -122,7 +122,11 @@ TEST(XMLTableFile, RowsFollowTheTemplateAndLinksTakeNoDefaults) {
 
 TEST(XMLTableFile, ContentThatASaveWouldDropIsDamage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<xml>\nitem id=\"3\"/>\n</xml>", "t: 行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n\n  item id=\"3\"/>\n</xml>", "t: 第 3 行：行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item id=\"3\"/>x<item id=\"4\"/>\n</xml>", "t: 第 2 行：行与行之间有多余的文字：x"},
+      {"<xml>\n<item id=\"3\"/>\n<![CDATA[x]]>\n</xml>", "t: 第 3 行：CDATA 段在保存时会丢失"},
+      {"<xml>\n<![CDATA[\n]]>\nx\n</xml>", "t: 第 2 行：CDATA 段在保存时会丢失"},
+      {"<xml>\n<item id=\"3\">\n<x/></item>\n<!-- c -->\n</xml>", "t: 第 2 行：一行只能有属性"},
       {"<xml>\n<item><id>3</id></item></xml>", "t: 第 2 行"},
       {"<xml>\n<item id=\"3\"/>\n<!-- 旧的行 -->\n</xml>", "t: 第 3 行：注释在保存时会丢失"},
       {"<!-- c -->\n<xml/>", "t: 第 1 行：注释"},
