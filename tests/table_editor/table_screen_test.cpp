@@ -8,7 +8,7 @@ using test::Contains;
 
 const XMLTempVO kItem{
     .tempName = "Item",
-    .titleList = {{.titName = "id", .isKey = 1}, {.titName = "name", .isMust = 1}}};
+    .titleList = {{.titName = "id", .isKey = 1}, {.titName = "name", .type = 1, .isMust = 1}}};
 const XMLTempVO kHero{.tempName = "Hero",
                       .titleList = {{.titName = "one", .biaoName = "Item"},
                                     {.titName = "many", .biaoName = "Item", .isMore = 1}}};
@@ -205,8 +205,15 @@ TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
 TEST_F(LongTable, AFilterShowsTheRowsThatAreOnDiskNow) {
   const SetXML& table = OpenLongTable(10);
   WriteTable("Item", {R"(id="20" name="20" kind="2")", R"(id="21" name="21" kind="1")"});
+  // The choice was made for rows that are gone, so it does not apply yet.
   Choose(*table.typeListObj, "food");
-  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取：" + Path("xml/Item.xml"));
+  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取，这次操作没有执行：" + Path("xml/Item.xml"));
+  EXPECT_EQ(LabelsInView(), (Texts{"20", "21"}));
+  EXPECT_EQ(table.countTxt->text(), "2 行");
+  EXPECT_EQ(table.typeListObj->value(), "all");
+
+  Choose(*table.typeListObj, "food");
+  EXPECT_EQ(Notice(), "");
   EXPECT_EQ(LabelsInView(), Texts{"20"});
   EXPECT_EQ(table.countTxt->text(), "1 / 2 行");
 }
@@ -335,17 +342,44 @@ TEST_F(TableScreen, ASaveNeverWritesOverAChangeItHasNotShown) {
   ClickAndWait(*table.saveBtn);
   EXPECT_EQ(File("xml/Item.xml"), TableText({R"(id="1" name="edited")"}));
 
-  // Another row stands where it was: nothing is chosen, and nothing is deleted.
-  WriteTable("Item", {R"(id="0" name="first")", R"(id="1" name="edited")"});
+  // Another row stands where it was: the chosen one stays chosen where it is now, and the click
+  // that was meant for the table as it was deletes nothing.
+  const Texts inserted = {R"(id="0" name="first")", R"(id="1" name="edited")"};
+  WriteTable("Item", inserted);
+  Click(*table.deleteItembtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(table.chooseId, 1);
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(inserted));
+
+  // The chosen row itself has been changed: nothing is chosen, and nothing is deleted.
+  const Texts changed = {R"(id="0" name="first")", R"(id="1" name="theirs")"};
+  WriteTable("Item", changed);
   Click(*table.deleteItembtn);
   EXPECT_TRUE(Contains(Notice(), "已重新读取"));
   EXPECT_EQ(table.chooseId, SetXML::kNoRow);
-  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(changed));
+}
+
+TEST_F(TableScreen, TypingSurvivesARowInsertedBeforeTheChosenOne) {
+  const SetXML& table = OpenItems({R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.itemObjList.at(1));
+  Type(*Field(1).v, "mine");
+  WriteTable("Item", {R"(id="0" name="theirs")", R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取，这次操作没有执行"));
+  EXPECT_EQ(table.chooseId, 2);
+  EXPECT_EQ(Field(1).v->value(), "mine");
+  EXPECT_EQ(table.itemObjList.at(2)->ban->alpha(), 0.5F);
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"),
+            TableText({R"(id="0" name="theirs")", R"(id="1" name="a")", R"(id="2" name="mine")"}));
 }
 
 TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {
   const std::pair<const char*, std::string> cases[] = {
-      {"<xml>\nitem id=\"3\"/>\n</xml>\n", "行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\nitem id=\"3\"/>\n</xml>\n", "第 2 行：行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item id=\"3\"/>\n<![CDATA[x]]>\n</xml>\n", "第 3 行：CDATA 段在保存时会丢失"},
       {"<xml>\n<item id=\"3\">3</item>\n</xml>\n", "第 2 行：一行只能有属性，不能有文字或子元素"},
       {"<xml>\n<!-- 旧的行 -->\n<item id=\"3\"/>\n</xml>\n", "第 2 行：注释在保存时会丢失"},
   };

@@ -40,7 +40,7 @@ class EditorScreen : public engine::SceneComponent {
     Bind(button, [this, handler] { (static_cast<Screen*>(this)->*handler)(); });
   }
 
-  void closeBtnHandler();
+  virtual void closeBtnHandler();
 };
 
 void OnRelease(SceneObject& button, std::function<void()> handler);
