@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "tests/support/test_support.h"
+#include "tools/table_model/checks.h"
 #include "tools/table_model/data_model_source_file.h"
 #include "tools/table_model/template_store.h"
 #include "tools/table_model/vo_source_file.h"
@@ -167,6 +168,23 @@ TEST(VOSourceFile, IsExactToTheByteAndCompiles) {
   EXPECT_TRUE(Compiles(VOSourceFile::ToText(record)));
   record.titleList[1].type = 4;
   EXPECT_TRUE(Contains(VOSourceFile::ToText(record), "        public name;//\n"));
+}
+
+// The checks and the compiler agree on what a generated class may be named.
+TEST(VOSourceFile, CompilesWheneverTheChecksLetItBe) {
+  for (const char* name : {"名", "_hp", "var", "value", "Item2", "αβ"}) {
+    const XMLTempVO record{.tempName = "道具表",
+                           .isCreatCode = 1,
+                           .titleList = {{.titName = name}, {.titName = "b", .type = 3}}};
+    EXPECT_NO_THROW(CheckTemplate(record, {})) << name;
+    EXPECT_TRUE(Compiles(VOSourceFile::ToText(record))) << name;
+  }
+  for (const char* name : {"max-hp", "class", "a.b", "名。", "__arglist", "道具表"}) {
+    const XMLTempVO record{
+        .tempName = "道具表", .isCreatCode = 1, .titleList = {{.titName = name}}};
+    EXPECT_THROW(CheckTemplate(record, {}), engine::Error) << name;
+    EXPECT_FALSE(Compiles(VOSourceFile::ToText(record))) << name;
+  }
 }
 
 TEST(DataModelSourceFile, IsExactToTheByteAndCompiles) {
