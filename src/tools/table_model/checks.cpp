@@ -36,17 +36,6 @@ void CheckValue(std::string_view fieldName, std::string_view value) {
   if (!engine::IsXmlText(value)) throw Error("字段“{}”的值含有 XML 无法保存的字符", fieldName);
 }
 
-// `what` names the field for the designer, as in 字段“hp”.
-void CheckInteger(std::string_view what, std::string_view value) {
-  if (engine::ParseInt(value)) return;
-  std::string_view digits = engine::Trim(value);
-  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
-  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
-    throw Error("{}的值“{}”超出了整数的范围（{} 到 {}）", what, value,
-                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-  throw Error("{}必须是整数，而不是“{}”", what, value);
-}
-
 // Two texts that read as one integer are one key; any other text stands for itself.
 using KeyValue = std::variant<int, std::string>;
 
@@ -83,6 +72,16 @@ void CheckPackable(std::string_view text) {
 }
 
 }  // namespace
+
+void CheckInteger(std::string_view what, std::string_view value) {
+  if (engine::ParseInt(value)) return;
+  std::string_view digits = engine::Trim(value);
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    throw Error("{}的值“{}”超出了整数的范围（{} 到 {}）", what, value,
+                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  throw Error("{}必须是整数，而不是“{}”", what, value);
+}
 
 void CheckFileName(std::string_view tempName) {
   if (tempName.empty()) throw Error("表名不能为空");

@@ -11,6 +11,9 @@
 
 namespace tables {
 
+// A decimal integer that 32 bits hold. `what` names the text for the designer, as in 字段“hp”.
+void CheckInteger(std::string_view what, std::string_view value);
+
 // A name that is a single file name, and so cannot lead out of a folder.
 void CheckFileName(std::string_view tempName);
 
