@@ -127,7 +127,7 @@ void SetXML::init() {
 
 void SetXML::TellRepeatedKeys() {
   if (const std::string repeated = RepeatedKeys(itemDicList, keyTitName); !repeated.empty())
-    Attempt([&] { throw engine::Error(repeated); });
+    Tell(repeated);
 }
 
 bool SetXML::ReadRows() {
@@ -310,7 +310,10 @@ void SetXML::childYourFunction() {
 
 void SetXML::ChooseRow(int id) {
   const bool same = ShowsChosenRow() && id == chooseId;
-  AskBeforeDropping(same ? "重新显示这一行" : "选择另一行", [this, id] { btnObjHandler(id); });
+  AskBeforeDropping(same ? "重新显示这一行" : "选择另一行", [this, id] {
+    ReadAgainIfChanged();  // While the question was open, the row may have moved.
+    btnObjHandler(id);
+  });
 }
 
 void SetXML::btnObjHandler(int id) {
