@@ -1,4 +1,6 @@
+#include "platform/base/application.h"
 #include "platform/base/files.h"
+#include "platform/system/window.h"
 #include "tests/table_editor/designer.h"
 
 namespace tables {
@@ -8,7 +10,7 @@ using test::Contains;
 
 const XMLTempVO kItem{
     .tempName = "Item",
-    .titleList = {{.titName = "id", .isKey = 1}, {.titName = "name", .isMust = 1}}};
+    .titleList = {{.titName = "id", .isKey = 1}, {.titName = "name", .type = 1, .isMust = 1}}};
 const XMLTempVO kHero{.tempName = "Hero",
                       .titleList = {{.titName = "one", .biaoName = "Item"},
                                     {.titName = "many", .biaoName = "Item", .isMore = 1}}};
@@ -186,8 +188,11 @@ TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
   Choose(*table.typeListObj, "food");
   Click(*InView().at(0));
   Type(*Field(2).v, "1");
-  ClickAndWait(*table.saveBtn);
-  EXPECT_EQ(chosen(), "none") << "the saved row is arms now";
+  Click(*table.saveBtn);
+  EXPECT_EQ(chosen(), "none") << "the saved row is arms now, already while the screen is covered";
+  test::Skip(1);
+  test::RunFrames(2);
+  EXPECT_EQ(chosen(), "none");
   EXPECT_EQ(LabelsInView(), (Texts{"6"}));
 
   for (const char* kind : {"1", "2"}) {
@@ -202,13 +207,151 @@ TEST_F(LongTable, TheChosenRowIsAlwaysOneThatTheListShows) {
   EXPECT_EQ(LabelsInView(), (Texts{"6", "new 2"}));
 }
 
+TEST_F(LongTable, AFilterThatWouldHideAnEditedRowAsksFirst) {
+  const SetXML& table = OpenLongTable(10);
+  Choose(*table.typeListObj, "food");
+  Click(*InView().at(1));
+  Type(*Field(1).v, "edited");
+  Choose(*table.typeListObj, "all");
+  EXPECT_EQ(table.questionPanel->alpha(), 0) << "the row stays in sight";
+  Choose(*table.typeListObj, "arms");
+  EXPECT_EQ(table.questionPanel->alpha(), 1);
+  Click(*table.keepBtn);
+  EXPECT_EQ(table.typeListObj->value(), "all");
+  EXPECT_EQ(Field(1).v->value(), "edited");
+
+  Choose(*table.typeListObj, "arms");
+  Click(*table.discardBtn);
+  EXPECT_EQ(table.typeListObj->value(), "arms");
+  EXPECT_EQ(LabelsInView(), (Texts{"1", "2", "4", "5", "7", "8"}));
+  EXPECT_TRUE(table.titObjList.empty());
+}
+
 TEST_F(LongTable, AFilterShowsTheRowsThatAreOnDiskNow) {
   const SetXML& table = OpenLongTable(10);
   WriteTable("Item", {R"(id="20" name="20" kind="2")", R"(id="21" name="21" kind="1")"});
+  // The choice was made for rows that are gone, so it does not apply yet.
   Choose(*table.typeListObj, "food");
-  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取：" + Path("xml/Item.xml"));
+  EXPECT_EQ(Notice(), "文件已在别处被修改，已重新读取，这次操作没有执行：" + Path("xml/Item.xml"));
+  EXPECT_EQ(LabelsInView(), (Texts{"20", "21"}));
+  EXPECT_EQ(table.countTxt->text(), "2 行");
+  EXPECT_EQ(table.typeListObj->value(), "all");
+
+  Choose(*table.typeListObj, "food");
+  EXPECT_EQ(Notice(), "");
   EXPECT_EQ(LabelsInView(), Texts{"20"});
   EXPECT_EQ(table.countTxt->text(), "1 / 2 行");
+}
+
+TEST_F(TableScreen, NoSaveGivesARowTheKeyOfAnother) {
+  const Texts stored = {R"(id="1" name="a")", R"(id="2" name="b")", R"(id="1" name="c")"};
+  const SetXML& table = OpenItems(stored);
+  EXPECT_TRUE(Contains(Notice(), "主键“id”有重复的值：“1”（第 1、3 行）")) << "and it opens";
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"a", "b", "c"}));
+  const std::string bytes = File("xml/Item.xml");
+
+  Click(*table.addBtn);
+  Type(*Field(0).v, "2");
+  Type(*Field(1).v, "new");
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "主键“id”的值“2”已被第 2 行“b”使用"));
+
+  Click(*table.itemObjList.at(1));
+  Click(*table.discardBtn);
+  Click(*table.copyBtn);
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已被第 2 行“b”使用")) << "a copy with the key unchanged";
+  Click(*table.itemObjList.at(1));
+  Type(*Field(0).v, "1");
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已被第 1 行“a”使用"));
+  EXPECT_EQ(File("xml/Item.xml"), bytes);
+
+  // A row that shares its key already can still be edited, and so mended.
+  Click(*table.itemObjList.at(2));
+  Click(*table.discardBtn);
+  Type(*Field(1).v, "c edited");
+  ClickAndWait(*table.saveBtn);
+  Type(*Field(0).v, "3");
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"),
+            TableText({R"(id="1" name="a")", R"(id="2" name="b")", R"(id="3" name="c edited")"}));
+  EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(TableScreen, AnIntFieldTakesOnlyIntegers) {
+  XMLTempVO items = kItem;
+  items.titleList.push_back({.titName = "hp"});
+  WriteStore({items});
+  const SetXML& table = OpenTable(0);
+  Click(*table.addBtn);
+  Type(*Field(0).v, "1");
+  for (const char* value : {"abc", "1e99", "99999999999999999999"}) {
+    Type(*Field(2).v, value);
+    Click(*table.saveBtn);
+    EXPECT_TRUE(Contains(Notice(), std::string("字段“hp”"))) << value;
+  }
+  EXPECT_FALSE(engine::FileExists(Path("xml/Item.xml")));
+  Type(*Field(0).v, "2147483648");
+  Type(*Field(2).v, "");
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "主键“id”的值“2147483648”超出了整数的范围"));
+  Type(*Field(0).v, "-2147483648");
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"), TableText({R"(id="-2147483648" name="" hp="")"}));
+}
+
+TEST_F(TableScreen, TypedWorkIsDroppedOnlyWhenTheDesignerSaysSo) {
+  const SetXML& table = OpenItems({R"(id="1" name="a")", R"(id="2" name="b")"});
+  const auto asked = [&](const std::string& step) {
+    return table.questionPanel->alpha() == 1 &&
+           table.questionTxt->text() == "有未保存的修改，" + step + "会丢弃它们。";
+  };
+  Click(*table.itemObjList.at(0));
+  Click(*table.itemObjList.at(1));
+  Click(*table.addBtn);
+  Click(*table.itemObjList.at(0));
+  Click(*table.copyBtn);
+  EXPECT_EQ(table.questionPanel->alpha(), 0) << "nothing was typed";
+  Click(*table.itemObjList.at(1));
+  EXPECT_EQ(table.questionPanel->alpha(), 0);
+
+  Type(*Field(1).v, "edited");
+  for (const auto& [button, step] :
+       {std::pair(&table.itemObjList.at(0)->object(), "选择另一行"),
+        std::pair(&table.itemObjList.at(1)->object(), "重新显示这一行"),
+        std::pair(table.addBtn.get(), "添加一行"), std::pair(table.copyBtn.get(), "复制此行"),
+        std::pair(table.backBtn.get(), "返回"), std::pair(table.changeBtn.get(), "修改模板"),
+        std::pair(table.closeBtn.get(), "退出")}) {
+    Click(*button);
+    EXPECT_TRUE(asked(step)) << step << ": " << table.questionTxt->text();
+    Click(*table.keepBtn);
+    EXPECT_EQ(table.questionPanel->alpha(), 0);
+    EXPECT_EQ(Field(1).v->value(), "edited") << step;
+  }
+  bool keepOpen = false;
+  engine::Window::onClose.Emit(keepOpen);
+  EXPECT_TRUE(keepOpen && asked("退出"));
+  Click(*table.keepBtn);
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  // The copy starts from the row as it is stored.
+  Click(*table.copyBtn);
+  Click(*table.discardBtn);
+  EXPECT_TRUE(table.isNew);
+  EXPECT_EQ(Field(1).v->value(), "b");
+
+  Type(*Field(0).v, "3");
+  Click(*table.backBtn);
+  EXPECT_TRUE(asked("返回")) << "a new row typed but not saved";
+  Click(*table.keepBtn);
+  ClickAndWait(*table.saveBtn);
+  Click(*table.itemObjList.at(0));
+  EXPECT_EQ(table.questionPanel->alpha(), 0) << "what was typed is saved";
+  Type(*Field(1).v, "edited");
+  Click(*table.backBtn);
+  Click(*table.discardBtn);
+  EXPECT_NO_THROW(On<TxtMain>());
 }
 
 TEST_F(TableScreen, ASavedRowStaysChosenWhereTheSortPutsIt) {
@@ -335,17 +478,44 @@ TEST_F(TableScreen, ASaveNeverWritesOverAChangeItHasNotShown) {
   ClickAndWait(*table.saveBtn);
   EXPECT_EQ(File("xml/Item.xml"), TableText({R"(id="1" name="edited")"}));
 
-  // Another row stands where it was: nothing is chosen, and nothing is deleted.
-  WriteTable("Item", {R"(id="0" name="first")", R"(id="1" name="edited")"});
+  // Another row stands where it was: the chosen one stays chosen where it is now, and the click
+  // that was meant for the table as it was deletes nothing.
+  const Texts inserted = {R"(id="0" name="first")", R"(id="1" name="edited")"};
+  WriteTable("Item", inserted);
+  Click(*table.deleteItembtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取"));
+  EXPECT_EQ(table.chooseId, 1);
+  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(inserted));
+
+  // The chosen row itself has been changed: nothing is chosen, and nothing is deleted.
+  const Texts changed = {R"(id="0" name="first")", R"(id="1" name="theirs")"};
+  WriteTable("Item", changed);
   Click(*table.deleteItembtn);
   EXPECT_TRUE(Contains(Notice(), "已重新读取"));
   EXPECT_EQ(table.chooseId, SetXML::kNoRow);
-  EXPECT_EQ(Labels(table.itemObjList), (Texts{"first", "edited"}));
+  EXPECT_EQ(File("xml/Item.xml"), TableText(changed));
+}
+
+TEST_F(TableScreen, TypingSurvivesARowInsertedBeforeTheChosenOne) {
+  const SetXML& table = OpenItems({R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.itemObjList.at(1));
+  Type(*Field(1).v, "mine");
+  WriteTable("Item", {R"(id="0" name="theirs")", R"(id="1" name="a")", R"(id="2" name="b")"});
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "已重新读取，这次操作没有执行"));
+  EXPECT_EQ(table.chooseId, 2);
+  EXPECT_EQ(Field(1).v->value(), "mine");
+  EXPECT_EQ(table.itemObjList.at(2)->ban->alpha(), 0.5F);
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Item.xml"),
+            TableText({R"(id="0" name="theirs")", R"(id="1" name="a")", R"(id="2" name="mine")"}));
 }
 
 TEST_F(TableScreen, ATableThatASaveWouldSpoilIsNamedInChinese) {
   const std::pair<const char*, std::string> cases[] = {
-      {"<xml>\nitem id=\"3\"/>\n</xml>\n", "行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\nitem id=\"3\"/>\n</xml>\n", "第 2 行：行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item id=\"3\"/>\n<![CDATA[x]]>\n</xml>\n", "第 3 行：CDATA 段在保存时会丢失"},
       {"<xml>\n<item id=\"3\">3</item>\n</xml>\n", "第 2 行：一行只能有属性，不能有文字或子元素"},
       {"<xml>\n<!-- 旧的行 -->\n<item id=\"3\"/>\n</xml>\n", "第 2 行：注释在保存时会丢失"},
   };
@@ -396,6 +566,36 @@ TEST_F(TableScreen, UntouchedLinksSurviveUnlessTheirRowIsKnownToBeGone) {
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "with a damaged linked table";
   engine::RemovePath(Path("xml/Item.xml"));
   EXPECT_EQ(Resave(dangling), TableText({dangling})) << "without the linked table";
+}
+
+TEST_F(TableScreen, LinkedTablesAreReadAgainWhileTheScreenIsOpen) {
+  WriteStore({kHero, kItem});
+  WriteTable("Item", {R"(id="1" name="item1")", R"(id="20" name="item20")"});
+  WriteTable("Hero", {R"(one="20" many="1_20")"});
+  const SetXML& table = OpenTable(0);
+  Click(*table.itemObjList.at(0));
+  EXPECT_EQ(Field<Tit2ObjClass>(0).v->items, (Texts{"", "item1", "item20"}));
+
+  const Texts remaining = {R"(id="1" name="item1")", R"(id="3" name="item3")"};
+  WriteTable("Item", remaining);
+  const std::string hero = File("xml/Hero.xml");
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "字段“one”链接的行“20”已不在表 Item 中"));
+  EXPECT_EQ(File("xml/Hero.xml"), hero);
+  EXPECT_EQ(Field<Tit2ObjClass>(0).v->items, (Texts{"", "item1", "item3"}))
+      << "the picker that is showing offers the rows on disk";
+  Choose(*Field<Tit2ObjClass>(0).v, "item3");
+  Click(*table.saveBtn);
+  EXPECT_TRUE(Contains(Notice(), "字段“many”链接的行“20”已不在表 Item 中"));
+  Click(*Field<Tit3ObjClass>(1).clearBtn);
+  Choose(*Field<Tit3ObjClass>(1).v, "item3");
+  Click(*Field<Tit3ObjClass>(1).addBtn);
+  ClickAndWait(*table.saveBtn);
+  EXPECT_EQ(File("xml/Hero.xml"), TableText({R"(one="3" many="3")"}));
+
+  WriteTable("Item", {R"(id="3" name="item3")"});
+  Click(*table.itemObjList.at(0));
+  EXPECT_EQ(Field<Tit2ObjClass>(0).v->items, (Texts{"", "item3"}));
 }
 
 TEST_F(TableScreen, APickerTellsApartRowsThatLookAlike) {

@@ -86,9 +86,13 @@ TEST_F(TemplateScreens, ARefusedTemplateChangesNothingAndCanBeCorrected) {
     EXPECT_TRUE(Contains(Notice(), "表名")) << name;
   }
   Type(*form.tempName, "Fine");
-  Type(*form.typeNum, "two");
-  Click(*form.creatBtn);
-  EXPECT_TRUE(Contains(Notice(), "two"));
+  for (const auto& [count, reason] :
+       {std::pair("two", "分类数量必须是整数，而不是“two”"),
+        std::pair("2147483648", "分类数量的值“2147483648”超出了整数的范围")}) {
+    Type(*form.typeNum, count);
+    Click(*form.creatBtn);
+    EXPECT_TRUE(Contains(Notice(), reason)) << Notice();
+  }
   EXPECT_EQ(File("txtTemp.work"), before);
 
   Type(*form.typeNum, "0");

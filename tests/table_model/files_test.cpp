@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "tests/support/test_support.h"
+#include "tools/table_model/checks.h"
 #include "tools/table_model/data_model_source_file.h"
 #include "tools/table_model/template_store.h"
 #include "tools/table_model/vo_source_file.h"
@@ -122,7 +123,11 @@ TEST(XMLTableFile, RowsFollowTheTemplateAndLinksTakeNoDefaults) {
 
 TEST(XMLTableFile, ContentThatASaveWouldDropIsDamage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<xml>\nitem id=\"3\"/>\n</xml>", "t: 行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n\n  item id=\"3\"/>\n</xml>", "t: 第 3 行：行与行之间有多余的文字：item id=\"3\"/>"},
+      {"<xml>\n<item id=\"3\"/>x<item id=\"4\"/>\n</xml>", "t: 第 2 行：行与行之间有多余的文字：x"},
+      {"<xml>\n<item id=\"3\"/>\n<![CDATA[x]]>\n</xml>", "t: 第 3 行：CDATA 段在保存时会丢失"},
+      {"<xml>\n<![CDATA[\n]]>\nx\n</xml>", "t: 第 2 行：CDATA 段在保存时会丢失"},
+      {"<xml>\n<item id=\"3\">\n<x/></item>\n<!-- c -->\n</xml>", "t: 第 2 行：一行只能有属性"},
       {"<xml>\n<item><id>3</id></item></xml>", "t: 第 2 行"},
       {"<xml>\n<item id=\"3\"/>\n<!-- 旧的行 -->\n</xml>", "t: 第 3 行：注释在保存时会丢失"},
       {"<!-- c -->\n<xml/>", "t: 第 1 行：注释"},
@@ -163,6 +168,23 @@ TEST(VOSourceFile, IsExactToTheByteAndCompiles) {
   EXPECT_TRUE(Compiles(VOSourceFile::ToText(record)));
   record.titleList[1].type = 4;
   EXPECT_TRUE(Contains(VOSourceFile::ToText(record), "        public name;//\n"));
+}
+
+// The checks and the compiler agree on what a generated class may be named.
+TEST(VOSourceFile, CompilesWheneverTheChecksLetItBe) {
+  for (const char* name : {"名", "_hp", "var", "value", "Item2", "αβ"}) {
+    const XMLTempVO record{.tempName = "道具表",
+                           .isCreatCode = 1,
+                           .titleList = {{.titName = name}, {.titName = "b", .type = 3}}};
+    EXPECT_NO_THROW(CheckTemplate(record, {})) << name;
+    EXPECT_TRUE(Compiles(VOSourceFile::ToText(record))) << name;
+  }
+  for (const char* name : {"max-hp", "class", "a.b", "名。", "__arglist", "道具表"}) {
+    const XMLTempVO record{
+        .tempName = "道具表", .isCreatCode = 1, .titleList = {{.titName = name}}};
+    EXPECT_THROW(CheckTemplate(record, {}), engine::Error) << name;
+    EXPECT_FALSE(Compiles(VOSourceFile::ToText(record))) << name;
+  }
 }
 
 TEST(DataModelSourceFile, IsExactToTheByteAndCompiles) {

@@ -60,6 +60,81 @@ TEST(Checks, RefuseTemplatesThatWouldNotReadBack) {
     EXPECT_NO_THROW(CheckTemplate({.tempName = name, .titleList = {{.titName = "名"}}}, others));
 }
 
+TEST(Checks, RefuseValuesThatTheirFieldCannotHold) {
+  const std::vector<TitleVO> fields = {{.titName = "id", .isKey = 1},
+                                       {.titName = "hp"},
+                                       {.titName = "name", .type = 1},
+                                       {.titName = "list", .type = 2},
+                                       {.titName = "grid", .type = 3},
+                                       {.titName = "one", .biaoName = "Item"},
+                                       {.titName = "many", .biaoName = "Item", .isMore = 1}};
+  const Row fine = {{"id", "-2147483648"}, {"hp", ""},      {"name", "abc"},
+                    {"list", "1_x"},       {"grid", "x|y"}, {"one", "2147483647"},
+                    {"many", "1_3"}};
+  EXPECT_NO_THROW(CheckRow(fine, fields));
+  const std::tuple<const char*, const char*, std::string> cases[] = {
+      {"hp", "abc", "字段“hp”必须是整数，而不是“abc”"},
+      {"hp", "1e99", "字段“hp”必须是整数，而不是“1e99”"},
+      {"hp", "1.5", "字段“hp”必须是整数"},
+      {"hp", "99999999999999999999", "字段“hp”的值“99999999999999999999”超出了整数的范围"},
+      {"one", "-2147483649", "字段“one”的值“-2147483649”超出了整数的范围"},
+      {"id", "2147483648", "主键“id”的值“2147483648”超出了整数的范围（-2147483648 到 2147483647）"},
+      {"id", "", "主键“id”必须是整数，而不是“”"},
+      {"id", "x", "主键“id”必须是整数，而不是“x”"},
+  };
+  for (const auto& [field, value, message] : cases) {
+    Row row = fine;
+    row[field] = value;
+    EXPECT_TRUE(Contains(ErrorOf([&] { CheckRow(row, fields); }), message)) << field << value;
+  }
+}
+
+TEST(Checks, GiveNoRowTheKeyOfAnother) {
+  const auto row = [](const char* id, const char* name) { return Row{{"id", id}, {"name", name}}; };
+  const std::vector<Row> rows = {row("1", "a"), row("2", "b"), row("1", "c"), row("x", "d")};
+  const std::tuple<Row, std::optional<size_t>, std::string> cases[] = {
+      {row("2", "new"), std::nullopt, "主键“id”的值“2”已被第 2 行“b”使用"},
+      {row("02", "new"), std::nullopt, "主键“id”的值“02”已被第 2 行“b”使用"},
+      {row("1", "b"), 1, "已被第 1 行“a”使用"},
+      {row("x", "new"), std::nullopt, "已被第 4 行“d”使用"},
+      {row("1", "c again"), 2, ""},  // It had that key before, as row 1 has too.
+      {row("2", "b again"), 1, ""},
+      {row("3", "new"), std::nullopt, ""},
+  };
+  for (const auto& [saved, replaced, message] : cases)
+    EXPECT_TRUE(
+        Contains(ErrorOf([&] { CheckKeyIsFree(saved, rows, replaced, "id", "name"); }), message))
+        << saved.ValueOr("name");
+  EXPECT_NO_THROW(CheckKeyIsFree(row("2", "keyless"), rows, std::nullopt, "", "name"));
+
+  EXPECT_EQ(RepeatedKeys(rows, "id"),
+            "主键“id”有重复的值：“1”（第 1、3 行）。链接只认得其中一行；请改成各不相同的值");
+  EXPECT_EQ(RepeatedKeys({rows.begin(), rows.begin() + 2}, "id"), "");
+}
+
+TEST(Checks, ATemplateThatGeneratesAClassNeedsCSharpNames) {
+  const auto withCode = [](XMLTempVO record) {
+    record.isCreatCode = 1;
+    return record;
+  };
+  const std::pair<XMLTempVO, const char*> cases[] = {
+      {{.tempName = "my table-1", .titleList = {{.titName = "id"}}},
+       "表名“my table-1”不是合法的 C# 名称"},
+      {{.tempName = "T", .titleList = {{.titName = "max-hp"}}}, "字段名“max-hp”不是合法的 C# 名称"},
+      {{.tempName = "T", .titleList = {{.titName = "a.b"}}}, "字段名“a.b”不是合法的 C# 名称"},
+      {{.tempName = "T", .titleList = {{.titName = "a·b"}}}, "字段名“a·b”不是合法的 C# 名称"},
+      {{.tempName = "T", .titleList = {{.titName = "class"}}}, "字段名“class”是 C# 的关键字"},
+      {{.tempName = "int", .titleList = {}}, "表名“int”是 C# 的关键字"},
+      {{.tempName = "T", .titleList = {{.titName = "T"}}}, "字段名“T”与表名相同"},
+      {{.tempName = "T", .titleList = {{.titName = "a", .type = 4}}}, "字段“a”的类型是 4"},
+  };
+  for (const auto& [record, message] : cases) {
+    EXPECT_TRUE(Contains(ErrorOf([&] { CheckTemplate(withCode(record), {}); }), message))
+        << record.tempName;
+    EXPECT_NO_THROW(CheckTemplate(record, {})) << "without a class, " << record.tempName;
+  }
+}
+
 TEST(WorkFolder, NoTemplateNameLeadsOutside) {
   const WorkFolder folder{"C:\\work"};
   EXPECT_EQ(folder.TablePath("Item"), "C:\\work/xml/Item.xml");

@@ -170,7 +170,14 @@ class TreeReader {
   }
 
   static void OnText(void* user, const char* text, int length) {
-    static_cast<TreeReader*>(user)->open_.back().text.append(text, length);
+    TreeReader& self = *static_cast<TreeReader*>(user);
+    XmlElement& element = self.open_.back();
+    const std::string_view piece(text, length);
+    if (const size_t start = piece.find_first_not_of(" \t\r\n");
+        element.textLine == 0 && start != std::string_view::npos)
+      element.textLine = XML_GetCurrentLineNumber(self.parser_.get()) +
+                         std::count(piece.begin(), piece.begin() + start, '\n');
+    element.text.append(piece);
   }
 
   void Unkept(XmlMarkup::Kind kind) {

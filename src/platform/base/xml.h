@@ -18,8 +18,9 @@ struct XmlElement {
   std::string name;
   std::vector<XmlAttribute> attributes;
   std::vector<XmlElement> children;
-  std::string text;  // The character data directly inside the element, joined.
-  size_t line = 0;   // Where the start tag is, counted from 1.
+  std::string text;     // The character data directly inside the element, joined.
+  size_t line = 0;      // Where the start tag is, counted from 1.
+  size_t textLine = 0;  // Where `text` has its first character that is no white space; 0: none.
 
   // The attribute's value, or null when the element does not have it.
   const std::string* FindAttribute(std::string_view attributeName) const;

@@ -28,9 +28,8 @@ ENGINE_DESCRIBE(CreatTemp) {
 }
 
 int ParseInteger(std::string_view text, std::string_view what) {
-  const std::optional<int> number = engine::ParseInt(text);
-  if (!number) throw engine::Error("{}必须是整数，而不是“{}”", what, text);
-  return *number;
+  CheckInteger(what, text);
+  return *engine::ParseInt(text);
 }
 
 std::string CreatTemp::xmlTempListToCode() const { return VOSourceFile::ToText(xmlTempVO); }

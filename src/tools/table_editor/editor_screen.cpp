@@ -35,6 +35,12 @@ bool EditorScreen::Attempt(const std::function<void()>& step) {
   }
 }
 
+void EditorScreen::Tell(const std::string& text) {
+  engine::Log(text);
+  noticeText->SetText(text);
+  notice->SetAlpha(1);
+}
+
 void EditorScreen::Bind(SceneObject& button, std::function<void()> handler) {
   OnRelease(button, [screen = Handle<EditorScreen>(this), handler = std::move(handler)] {
     screen->Act(handler);

@@ -33,6 +33,8 @@ class EditorScreen : public engine::SceneComponent {
   void Act(const std::function<void()>& action);
   // Runs `step`; if it throws, logs and shows why, and returns false.
   bool Attempt(const std::function<void()>& step);
+  // Shows something that the user should know, until the next action.
+  void Tell(const std::string& text);
 
   void Bind(SceneObject& button, std::function<void()> handler);
   template <class Screen>
@@ -40,7 +42,7 @@ class EditorScreen : public engine::SceneComponent {
     Bind(button, [this, handler] { (static_cast<Screen*>(this)->*handler)(); });
   }
 
-  void closeBtnHandler();
+  virtual void closeBtnHandler();
 };
 
 void OnRelease(SceneObject& button, std::function<void()> handler);

@@ -32,6 +32,11 @@ void LinkPicker::showPopup(std::vector<GLListVO> rows, Categories categories) {
   v->onSelect.Set(*this, [this] { childYourFunction(offered_.at(v->index())); });
 }
 
+void LinkPicker::Offer(std::vector<GLListVO> rows, Categories categories) {
+  Forget();
+  showPopup(std::move(rows), std::move(categories));
+}
+
 void LinkPicker::SelectRow(const GLListVO& row) {
   for (int i = 1; i < std::ssize(offered_); ++i)
     if (*offered_[i] == row) return v->Select(i);
@@ -71,6 +76,11 @@ void Tit3ObjClass::init(std::vector<GLListVO> rows, Categories categories,
   showPopup(std::move(rows), std::move(categories));
   keyList = std::move(linked);
   setVList();
+}
+
+void Tit3ObjClass::Forget() {
+  nowVO = nullptr;
+  v->SetValue("");
 }
 
 void Tit3ObjClass::setVList() {

@@ -46,12 +46,17 @@ class LinkPicker : public FieldRow {
 
   const std::string& value() const override { return key; }
 
+  // Offers other rows, after the linked table has changed on disk, and keeps the value.
+  void Offer(std::vector<GLListVO> rows, Categories categories);
+
  protected:
   void showPopup(std::vector<GLListVO> rows, Categories categories);
   // Does nothing when the row is not on offer.
   void SelectRow(const GLListVO& row);
   // Null for the empty entry.
   virtual void childYourFunction(const GLListVO* chosen) = 0;
+  // The rows that were on offer are gone.
+  virtual void Forget() {}
 
  private:
   void YourFunction();
@@ -84,6 +89,7 @@ class Tit3ObjClass : public LinkPicker {
 
  protected:
   void childYourFunction(const GLListVO* chosen) override { nowVO = chosen; }
+  void Forget() override;
 
  private:
   void setVList();

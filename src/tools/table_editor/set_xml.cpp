@@ -4,6 +4,7 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/scene.h"
+#include "platform/system/window.h"
 #include "platform/ui/scroll_view.h"
 #include "tools/table_editor/creat_temp.h"
 #include "tools/table_editor/editor_main.h"
@@ -24,12 +25,23 @@ bool Matches(const Row& row, std::string_view field, const std::optional<std::st
 }
 
 // Nothing for "all".
-std::optional<std::string> ChosenCode(const engine::PopupList& filter,
-                                      const Categories& categories) {
-  const std::string* code = categories.FindKeyOf(filter.value());
-  if (filter.value() == kAllCategories || !code) return std::nullopt;
+std::optional<std::string> ChosenCode(const std::string& item, const Categories& categories) {
+  const std::string* code = categories.FindKeyOf(item);
+  if (item == kAllCategories || !code) return std::nullopt;
   return *code;
 }
+
+// Sets a flag for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Raised() { flag_ = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 // A row of the list has its button at or below it.
 BtnClass& ButtonOf(const SceneObject& row) {
@@ -44,6 +56,7 @@ ENGINE_DESCRIBE(SetXML) {
   ENGINE_FIELDS(titleTxt, fileTxt, countTxt, rowTxt, typeListObj, childTypeListObj);
   ENGINE_FIELDS(backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn);
   ENGINE_FIELDS(itemTable, msgTable, tit1Obj, tit2Obj, tit3Obj);
+  ENGINE_FIELDS(questionPanel, questionTxt, discardBtn, keepBtn);
   type.Method("reInit", &SetXML::reInit);
   type.Method("deleteHandler", &SetXML::deleteHandler);
 }
@@ -75,6 +88,14 @@ void SetXML::OnStart() {
   Bind(*deleteItembtn, &SetXML::deleteItembtnHandler);
   Bind(*changeBtn, &SetXML::changeBtnHandler);
   Bind(*deleteBtn, &SetXML::deleteBtnHandler);
+  Bind(*discardBtn, &SetXML::discardBtnHandler);
+  Bind(*keepBtn, &SetXML::keepBtnHandler);
+  Hide(*questionPanel);
+  engine::Window::onClose.Set(*this, [this](bool& keepOpen) {
+    if (!HasUnsavedWork()) return;
+    keepOpen = true;
+    Act([this] { closeBtnHandler(); });
+  });
 
   if (const XMLTempVO* found = FindTemplate(TxtMain::TEMPJSONLIST, TEMPNAME)) xmlTempVO = *found;
   showKey = xmlTempVO.displayField();
@@ -83,27 +104,30 @@ void SetXML::OnStart() {
 
   OfferCategories(*typeListObj, xmlTempVO.typeDic);
   OfferCategories(*childTypeListObj, {});
-  // A filter shows the rows as they are on disk, and applies to them all the same.
-  typeListObj->onChange.Connect(*this, [this] {
-    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
-    YourFunction();
-  });
-  childTypeListObj->onChange.Connect(*this, [this] {
-    Attempt([this] { ReadAgainIfChanged(Then::GoOn); });
-    childYourFunction();
-  });
+  typeListObj->onChange.Connect(*this, [this] { OnFilterChosen(*typeListObj); });
+  childTypeListObj->onChange.Connect(*this, [this] { OnFilterChosen(*childTypeListObj); });
 
   setType();
   init();  // Last, so that the notice is about this table if a linked one is damaged too.
   saveBtn->SetActive(false);
 }
 
+void SetXML::closeBtnHandler() {
+  AskBeforeDropping("退出", [this] { EditorScreen::closeBtnHandler(); });
+}
+
 void SetXML::OnUpdate() {
-  if (std::exchange(isDelete, false)) backBtnHandler();
+  // The question about unsaved work came before the code was asked for.
+  if (std::exchange(isDelete, false)) engine::Scene::Load("TxtMain");
 }
 
 void SetXML::init() {
-  Attempt([this] { ReadRows(); });
+  if (Attempt([this] { ReadRows(); })) TellRepeatedKeys();
+}
+
+void SetXML::TellRepeatedKeys() {
+  if (const std::string repeated = RepeatedKeys(itemDicList, keyTitName); !repeated.empty())
+    Tell(repeated);
 }
 
 bool SetXML::ReadRows() {
@@ -120,12 +144,22 @@ bool SetXML::ReadRows() {
   }
   const bool changed = rows != itemDicList;
   if (changed) {  // Not what was saved, so the chosen index may name another row.
-    const bool sameChosenRow =
-        ShowsChosenRow() && chooseId < std::ssize(rows) && rows[chooseId] == itemDicList[chooseId];
+    // The chosen row keeps what has been typed if it is still there as it was, wherever it is now;
+    // at its old place first, since rows may be alike.
+    int sameChosenRow = kNoRow;
+    if (ShowsChosenRow()) {
+      const Row& chosen = itemDicList[chooseId];
+      if (chooseId < std::ssize(rows) && rows[chooseId] == chosen)
+        sameChosenRow = chooseId;
+      else if (const auto found = std::ranges::find(rows, chosen); found != rows.end())
+        sameChosenRow = static_cast<int>(found - rows.begin());
+    }
     itemDicList = std::move(rows);
     if (isNew)
       chooseId = kNoRow;  // The row being added keeps what has been typed.
-    else if (!sameChosenRow)
+    else if (sameChosenRow != kNoRow)
+      chooseId = sameChosenRow;
+    else
       btnObjHandler(kNoRow);
   }
   showList();
@@ -136,22 +170,49 @@ bool SetXML::ReadRows() {
   return changed;
 }
 
-void SetXML::ReadAgainIfChanged(Then then) {
-  if (file_.Changed(tablePath()) && ReadRows())
-    throw engine::Error("文件已在别处被修改，已重新读取{}：{}",
-                        then == Then::Stop ? "，这次操作没有执行" : "", tablePath());
+void SetXML::ReadAgainIfChanged() {
+  ReadLinksAgainIfChanged();
+  if (file_.Changed(tablePath()) && ReadRows()) {
+    RevealChosenRow();
+    throw engine::Error("文件已在别处被修改，已重新读取，这次操作没有执行：{}", tablePath());
+  }
 }
 
 void SetXML::reInit() {
   Hide(*mask);
-  if (glTypeDic.contains(xmlTempVO.tempName)) setType();  // A table may link to itself.
+  Attempt([this] { ReadLinksAgainIfChanged(); });  // A table may link to itself.
   init();
   RevealChosenRow();
 }
 
+bool SetXML::HasUnsavedWork() const {
+  return !titObjList.empty() && ReadFieldRows() != shownValues_;
+}
+
+void SetXML::AskBeforeDropping(std::string_view step, std::function<void()> then) {
+  if (!HasUnsavedWork()) return then();
+  afterDiscard_ = std::move(then);
+  questionTxt->SetText(fmt::format("有未保存的修改，{}会丢弃它们。", step));
+  Show(*questionPanel);
+}
+
+void SetXML::discardBtnHandler() {
+  Hide(*questionPanel);
+  if (const std::function<void()> then = std::exchange(afterDiscard_, nullptr)) then();
+}
+
+void SetXML::keepBtnHandler() {
+  Hide(*questionPanel);
+  afterDiscard_ = nullptr;
+}
+
 bool SetXML::PassesFilters(const Row& row) const {
-  return Matches(row, xmlTempVO.typeName, typeKey) &&
-         Matches(row, xmlTempVO.childTypeName, childTypeKey);
+  return PassesFilters(row, typeKey, childTypeKey);
+}
+
+bool SetXML::PassesFilters(const Row& row, const std::optional<std::string>& type,
+                           const std::optional<std::string>& childType) const {
+  return Matches(row, xmlTempVO.typeName, type) && Matches(row, xmlTempVO.childTypeName, childType);
 }
 
 void SetXML::showList() {
@@ -174,7 +235,7 @@ void SetXML::creatItemObj(BtnClass& btn, int id) {
   MarkChoice(btn);
   Bind(btn.object(), [this, button = Handle<BtnClass>(&btn)] {
     ReadAgainIfChanged();
-    btnObjHandler(button->id);
+    ChooseRow(button->id);
   });
 }
 
@@ -195,18 +256,64 @@ void SetXML::RevealChosenRow() {
     itemTable->Reveal(static_cast<int>(chosen - shownRows_.begin()));
 }
 
+void SetXML::OnFilterChosen(engine::PopupList& filter) {
+  if (showingFilters_) return;
+  const bool isType = &filter == typeListObj.get();
+  const std::string chosen = filter.value();
+  ShowFilters(typeShown_, childTypeShown_);  // Until the choice applies.
+  Act([this, isType, chosen] {
+    ReadAgainIfChanged();
+    const std::optional<std::string> type =
+        isType ? ChosenCode(chosen, xmlTempVO.typeDic) : typeKey;
+    const std::optional<std::string> childType =
+        isType || !typeKey ? std::nullopt
+                           : ChosenCode(chosen, xmlTempVO.childTypeDic.ValueOr(*typeKey));
+    const auto apply = [this, isType, chosen] {
+      const Raised raised(showingFilters_);
+      if (isType) {
+        typeListObj->SetValue(chosen);
+        YourFunction();
+      } else {
+        childTypeListObj->SetValue(chosen);
+        childYourFunction();
+      }
+    };
+    if (ShowsChosenRow() && !PassesFilters(itemDicList.at(chooseId), type, childType))
+      AskBeforeDropping("筛选", apply);
+    else
+      apply();
+  });
+}
+
+void SetXML::ShowFilters(const std::string& type, const std::string& childType) {
+  const Raised raised(showingFilters_);
+  typeListObj->SetValue(type);
+  childTypeListObj->SetValue(childType);
+}
+
 void SetXML::YourFunction() {
-  typeKey = ChosenCode(*typeListObj, xmlTempVO.typeDic);
+  typeKey = ChosenCode(typeListObj->value(), xmlTempVO.typeDic);
   OfferCategories(*childTypeListObj,
                   typeKey ? xmlTempVO.childTypeDic.ValueOr(*typeKey) : Categories());
   childYourFunction();
 }
 
 void SetXML::childYourFunction() {
-  childTypeKey = typeKey ? ChosenCode(*childTypeListObj, xmlTempVO.childTypeDic.ValueOr(*typeKey))
-                         : std::nullopt;
+  childTypeKey =
+      typeKey ? ChosenCode(childTypeListObj->value(), xmlTempVO.childTypeDic.ValueOr(*typeKey))
+              : std::nullopt;
+  typeShown_ = typeListObj->value();
+  childTypeShown_ = childTypeListObj->value();
   showList();
   ScrollToStart(*itemTable);
+}
+
+void SetXML::ChooseRow(int id) {
+  const bool same = ShowsChosenRow() && id == chooseId;
+  AskBeforeDropping(same ? "重新显示这一行" : "选择另一行", [this, id] {
+    ReadAgainIfChanged();  // While the question was open, the row may have moved.
+    btnObjHandler(id);
+  });
 }
 
 void SetXML::btnObjHandler(int id) {
@@ -229,32 +336,41 @@ void SetXML::ShowChoice() {
 void SetXML::addBtnHandler() {
   ReadAgainIfChanged();
   file_.CheckWritable(tablePath());
-  isNew = true;
-  showTitObjList();
-  saveBtn->SetActive(true);
-  ShowChoice();
+  AskBeforeDropping("添加一行", [this] {
+    isNew = true;
+    showTitObjList();
+    saveBtn->SetActive(true);
+    ShowChoice();
+  });
 }
 
 void SetXML::copyBtnHandler() {
   if (isNew) return;
   ReadAgainIfChanged();
-  isNew = true;
-  ScrollToStart(*msgTable);
-  saveBtn->SetActive(true);
-  ShowChoice();
+  AskBeforeDropping("复制此行", [this] {
+    if (HasUnsavedWork()) showTitObjList();  // The copy starts from the row as it is stored.
+    isNew = true;
+    ScrollToStart(*msgTable);
+    saveBtn->SetActive(true);
+    ShowChoice();
+  });
 }
 
 void SetXML::saveBtnHandler() {
   if (!isNew && chooseId == kNoRow) return;
   ReadAgainIfChanged();
   Row row = ReadFieldRows();
-  CheckRow(row, keyTitName);
+  CheckRow(row, xmlTempVO.titleList);
+  CheckKeyIsFree(row, itemDicList, isNew ? std::nullopt : std::optional<size_t>(chooseId),
+                 keyTitName, showKey);
+  CheckLinks(row);
 
   std::vector<Row> rows = itemDicList;
   size_t index = isNew ? rows.size() : chooseId;
-  (isNew ? rows.emplace_back() : rows.at(index)) = std::move(row);
+  (isNew ? rows.emplace_back() : rows.at(index)) = row;
   if (!keyTitName.empty()) index = SortByKey(rows, keyTitName, index);
   Commit(std::move(rows));
+  shownValues_ = std::move(row);
 
   chooseId = static_cast<int>(index);
   isNew = false;
@@ -282,14 +398,19 @@ void SetXML::Commit(std::vector<Row> rows) {
 
 void SetXML::changeBtnHandler() {
   TxtMain::CheckStoreWritable();
-  pwType = Unlocks::ChangeTemplate;
-  AskForCode(fmt::format("修改模板“{}”需要口令。", xmlTempVO.showName));
+  AskBeforeDropping("修改模板", [this] {
+    pwType = Unlocks::ChangeTemplate;
+    AskForCode(fmt::format("修改模板“{}”需要口令。", xmlTempVO.showName));
+  });
 }
 
 void SetXML::deleteBtnHandler() {
   TxtMain::CheckStoreWritable();
-  pwType = Unlocks::DeleteTemplate;
-  AskForCode(fmt::format("删除模板“{}”需要口令。它的表文件和代码文件会保留。", xmlTempVO.showName));
+  AskBeforeDropping("删除模板", [this] {
+    pwType = Unlocks::DeleteTemplate;
+    AskForCode(
+        fmt::format("删除模板“{}”需要口令。它的表文件和代码文件会保留。", xmlTempVO.showName));
+  });
 }
 
 void SetXML::OnUnlocked() {
@@ -309,6 +430,8 @@ void SetXML::DeleteTemplate() {
   Invoke("deleteHandler", kCoverSeconds);
 }
 
-void SetXML::backBtnHandler() { engine::Scene::Load("TxtMain"); }
+void SetXML::backBtnHandler() {
+  AskBeforeDropping("返回", [] { engine::Scene::Load("TxtMain"); });
+}
 
 }  // namespace tables

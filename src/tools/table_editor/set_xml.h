@@ -1,6 +1,7 @@
 // The screen on which the rows of one table are listed, filtered, edited, saved and deleted.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -39,6 +40,11 @@ class SetXML : public AccessCodeScreen {
   Handle<engine::ScrollingList> itemTable;
   std::vector<Handle<BtnClass>> itemObjList;  // The buttons in view, top first.
 
+  // Asks before a step drops what has been typed into the field rows.
+  Handle<Panel> questionPanel;
+  Handle<Label> questionTxt;
+  Handle<SceneObject> discardBtn, keepBtn;
+
   Handle<engine::TableLayout> msgTable;
   Handle<Tit1ObjClass> tit1Obj;
   Handle<Tit2ObjClass> tit2Obj;
@@ -49,6 +55,7 @@ class SetXML : public AccessCodeScreen {
   void OnStart() override;
   void OnUpdate() override;
   void OnUnlocked() override;
+  void closeBtnHandler() override;
 
  private:
   enum class Unlocks { DeleteTemplate, ChangeTemplate };
@@ -60,14 +67,25 @@ class SetXML : public AccessCodeScreen {
   // that. Returns whether the rows are others than before.
   bool ReadRows();
   // Before an action on the rows: another program may have changed, mended or damaged the file
-  // since the screen last read or wrote it. Then it is read again, and if that changes the rows,
-  // this throws to tell the user. An action aimed at rows that are no longer on the screen stops
-  // there; a filter goes on, since it applies to any rows.
-  enum class Then { Stop, GoOn };
-  void ReadAgainIfChanged(Then then = Then::Stop);
+  // or a linked table since the screen last read or wrote it. Then they are read again, and if
+  // that changes this table's rows, this throws to tell the user: the action was aimed at rows
+  // that are no longer on the screen.
+  void ReadAgainIfChanged();
+  // Says which keys more than one row holds, if any do.
+  void TellRepeatedKeys();
+
+  // The field rows differ from the row that they showed when they were made, or last saved.
+  bool HasUnsavedWork() const;
+  // Runs `then` at once without unsaved work, otherwise once the user has agreed to drop it.
+  // `step` is what the user did, as in "返回".
+  void AskBeforeDropping(std::string_view step, std::function<void()> then);
+  void discardBtnHandler();
+  void keepBtnHandler();
 
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;
+  bool PassesFilters(const Row& row, const std::optional<std::string>& type,
+                     const std::optional<std::string>& childType) const;
   void showList();
   // Makes a button in view show the row `id`.
   void creatItemObj(BtnClass& btn, int id);
@@ -75,11 +93,16 @@ class SetXML : public AccessCodeScreen {
   void MarkChoice(BtnClass& btn) const;
   bool ShowsChosenRow() const { return !isNew && chooseId != kNoRow; }
   void RevealChosenRow();
+  // A filter that the user has chosen applies only after the checks above, and otherwise shows
+  // again what it was.
+  void OnFilterChosen(engine::PopupList& filter);
+  void ShowFilters(const std::string& type, const std::string& childType);
   void YourFunction();
   void childYourFunction();
 
   // Choosing, adding and writing rows.
   void btnObjHandler(int id);
+  void ChooseRow(int id);
   void ShowChoice();
   void addBtnHandler();
   void copyBtnHandler();
@@ -97,6 +120,10 @@ class SetXML : public AccessCodeScreen {
   // The field rows and the linked tables, in set_xml_fields.cpp.
   void setType();
   void setGLDic(const std::string& biaoName);
+  // Reads again each linked table that has changed on disk, and gives its rows to the pickers.
+  void ReadLinksAgainIfChanged();
+  // Refuses a link to a row that its linked table no longer has.
+  void CheckLinks(const Row& row) const;
   const std::vector<GLListVO>* LinkedRows(const TitleVO& field) const;
   std::string StoredValue(const TitleVO& field) const;
   void showTitObjList();
@@ -106,12 +133,18 @@ class SetXML : public AccessCodeScreen {
   Row ReadFieldRows() const;
 
   QuillFramework::OverwriteGuard file_;
-  std::string showKey, keyTitName;                   // The display field and the key field.
+  Row shownValues_;                     // What the field rows held when they were made or saved.
+  std::function<void()> afterDiscard_;  // The step that waits for the user's answer.
+  // The filters' items that the list follows; a chosen item that has not applied yet is another.
+  std::string typeShown_ = kAllCategories, childTypeShown_ = kAllCategories;
+  bool showingFilters_ = false;     // The filters are being set, not chosen by the user.
+  std::string showKey, keyTitName;  // The display field and the key field.
   std::optional<std::string> typeKey, childTypeKey;  // The codes that filter the list, if any.
   std::vector<int> shownRows_;  // The indices of the rows that pass the filters, ascending.
   // By template name. A linked table that cannot be read has no entry in `glDic`.
   std::map<std::string, std::vector<GLListVO>> glDic;
   std::map<std::string, Categories> glTypeDic;
+  std::map<std::string, engine::FileStamp> linkStamps_;  // Of the linked tables as last read.
   Unlocks pwType = Unlocks::ChangeTemplate;
   bool isDelete = false;  // The return to the list is due.
 };

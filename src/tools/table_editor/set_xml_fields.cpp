@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "tools/table_editor/editor_main.h"
 #include "tools/table_editor/set_xml.h"
 #include "tools/table_editor/txt_main.h"
@@ -21,15 +22,19 @@ std::vector<GLListVO> OrNone(const std::vector<GLListVO>* rows) {
 void SetXML::setType() {
   glDic.clear();
   glTypeDic.clear();
+  linkStamps_.clear();
   for (const TitleVO& field : xmlTempVO.titleList)
     if (!field.biaoName.empty() && glTypeDic.try_emplace(field.biaoName).second)
       Attempt([&] { setGLDic(field.biaoName); });
 }
 
 void SetXML::setGLDic(const std::string& biaoName) {
+  glDic.erase(biaoName);
+  glTypeDic[biaoName] = {};
   const XMLTempVO* linked = FindTemplate(TxtMain::TEMPJSONLIST, biaoName);
   if (!linked || linked->keyField().empty()) return;
   const std::string path = EditorMain::workFolder().TablePath(biaoName);
+  linkStamps_[biaoName] = engine::StampOf(path);  // Before the reading, so a change shows later.
   if (!engine::FileExists(path)) return;
 
   std::vector<GLListVO> rows = engine::InPlace("关联表读取失败，已有的关联值保持不变", [&] {
@@ -39,6 +44,39 @@ void SetXML::setGLDic(const std::string& biaoName) {
   if (!rows.empty() && std::ranges::count(rows, "", &GLListVO::key) == std::ssize(rows)) return;
   if (!rows.empty()) glTypeDic[biaoName] = linked->typeDic;
   glDic[biaoName] = std::move(rows);
+}
+
+void SetXML::ReadLinksAgainIfChanged() {
+  for (const auto& [biaoName, stamp] : std::map(linkStamps_)) {
+    if (engine::StampOf(EditorMain::workFolder().TablePath(biaoName)) == stamp) continue;
+    const std::optional<std::vector<GLListVO>> before =
+        glDic.contains(biaoName) ? std::optional(glDic[biaoName]) : std::nullopt;
+    const Categories categories = glTypeDic[biaoName];
+    Attempt([&] { setGLDic(biaoName); });
+    const std::optional<std::vector<GLListVO>> after =
+        glDic.contains(biaoName) ? std::optional(glDic[biaoName]) : std::nullopt;
+    if (after == before && glTypeDic[biaoName] == categories) continue;
+    // The pickers offer the rows now on disk, and keep what they hold: a save then says whether
+    // a row that they link to has gone.
+    for (size_t i = 0; i < xmlTempVO.titleList.size() && i < titObjList.size(); ++i)
+      if (xmlTempVO.titleList[i].biaoName == biaoName)
+        dynamic_cast<LinkPicker&>(*titObjList[i])
+            .Offer(OrNone(LinkedRows(xmlTempVO.titleList[i])), glTypeDic[biaoName]);
+  }
+}
+
+void SetXML::CheckLinks(const Row& row) const {
+  for (const TitleVO& field : xmlTempVO.titleList) {
+    const std::vector<GLListVO>* linked = LinkedRows(field);
+    const std::string value = row.ValueOr(field.titName);
+    if (!linked || value.empty()) continue;
+    const std::vector<std::string> keys =
+        field.isMore == 0 ? std::vector{value} : engine::Split(value, kLinkSeparator);
+    for (const std::string& key : keys)
+      if (!key.empty() && std::ranges::find(*linked, key, &GLListVO::key) == linked->end())
+        throw engine::Error("字段“{}”链接的行“{}”已不在表 {} 中，请重新选择", field.titName, key,
+                            field.biaoName);
+  }
 }
 
 const std::vector<GLListVO>* SetXML::LinkedRows(const TitleVO& field) const {
@@ -62,6 +100,7 @@ void SetXML::showTitObjList() {
     row.msg->SetText(field.msg);
     row.onEdit.Connect(*this, [this] { saveBtn->SetActive(true); });
   }
+  shownValues_ = ReadFieldRows();
   msgTable->LayOut();
   ScrollToStart(*msgTable);
 }

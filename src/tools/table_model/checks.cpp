@@ -1,10 +1,15 @@
 #include "tools/table_model/checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <variant>
 
 #include "platform/base/error.h"
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
+#include "tools/table_model/csharp_names.h"
 
 namespace tables {
 namespace {
@@ -31,12 +36,52 @@ void CheckValue(std::string_view fieldName, std::string_view value) {
   if (!engine::IsXmlText(value)) throw Error("字段“{}”的值含有 XML 无法保存的字符", fieldName);
 }
 
+// Two texts that read as one integer are one key; any other text stands for itself.
+using KeyValue = std::variant<int, std::string>;
+
+KeyValue KeyOf(const Row& row, std::string_view keyField) {
+  const std::string value = row.ValueOr(keyField);
+  if (const std::optional<int> number = engine::ParseInt(value)) return *number;
+  return value;
+}
+
+void CheckCSharpName(std::string_view what, std::string_view name) {
+  if (IsCSharpKeyword(name)) throw Error("{}“{}”是 C# 的关键字，生成的 C# 类不能用它", what, name);
+  if (!IsCSharpName(name))
+    throw Error(
+        "{}“{}”不是合法的 C# 名称（以字母或下划线开头，只含字母、数字和下划线），"
+        "生成的 C# 类不能用它",
+        what, name);
+}
+
+// What the generated class needs beyond what the table file needs.
+void CheckGeneratedClass(const XMLTempVO& record) {
+  CheckCSharpName("表名", record.tempName);
+  for (const TitleVO& field : record.titleList) {
+    CheckCSharpName("字段名", field.titName);
+    if (field.titName == record.tempName)
+      throw Error("字段名“{}”与表名相同，生成的 C# 类不能用它", field.titName);
+    if (field.type < 0 || field.type > 3)
+      throw Error("字段“{}”的类型是 {}，生成 C# 类只能用 0 到 3", field.titName, field.type);
+  }
+}
+
 void CheckPackable(std::string_view text) {
   if (text.find_first_of(",=|@") != std::string_view::npos)
     throw Error("分类的编号和名称不能含有 , = | @ ：“{}”", text);
 }
 
 }  // namespace
+
+void CheckInteger(std::string_view what, std::string_view value) {
+  if (engine::ParseInt(value)) return;
+  std::string_view digits = engine::Trim(value);
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    throw Error("{}的值“{}”超出了整数的范围（{} 到 {}）", what, value,
+                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  throw Error("{}必须是整数，而不是“{}”", what, value);
+}
 
 void CheckFileName(std::string_view tempName) {
   if (tempName.empty()) throw Error("表名不能为空");
@@ -81,14 +126,49 @@ void CheckTemplate(const XMLTempVO& record, std::span<const XMLTempVO> others) {
     if (engine::ToLower(other.tempName) == engine::ToLower(record.tempName))
       throw Error("表名“{}”已被模板“{}”使用", other.tempName, other.showName);
   CheckFields(record.titleList);
+  if (record.isCreatCode == 1) CheckGeneratedClass(record);
   if (record.isCreatType == 1) CheckCategories(record.typeDic);
   if (record.isCreatChildType == 1) CheckSubCategories(record.childTypeDic);
 }
 
-void CheckRow(const Row& row, std::string_view keyField) {
+void CheckRow(const Row& row, std::span<const TitleVO> fields) {
   for (const auto& [name, value] : row) CheckValue(name, value);
-  if (!keyField.empty() && !engine::ParseInt(row.ValueOr(keyField)))
-    throw Error("主键“{}”必须是整数，而不是“{}”", keyField, row.ValueOr(keyField));
+  const std::string keyField = XMLTempVO{.titleList = {fields.begin(), fields.end()}}.keyField();
+  for (const TitleVO& field : fields) {
+    const std::string value = row.ValueOr(field.titName);
+    if (field.titName == keyField)
+      CheckInteger(fmt::format("主键“{}”", field.titName), value);
+    else if (field.type == 0 && !value.empty() && (field.biaoName.empty() || field.isMore == 0))
+      CheckInteger(fmt::format("字段“{}”", field.titName), value);
+  }
+}
+
+void CheckKeyIsFree(const Row& row, std::span<const Row> rows, std::optional<size_t> replaced,
+                    std::string_view keyField, std::string_view displayField) {
+  if (keyField.empty()) return;
+  const KeyValue key = KeyOf(row, keyField);
+  if (replaced && KeyOf(rows[*replaced], keyField) == key) return;  // It keeps its own key.
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (i != replaced && KeyOf(rows[i], keyField) == key)
+      throw Error("主键“{}”的值“{}”已被第 {} 行“{}”使用，一个主键只能标识一行", keyField,
+                  row.ValueOr(keyField), i + 1, rows[i].ValueOr(displayField));
+}
+
+std::string RepeatedKeys(std::span<const Row> rows, std::string_view keyField) {
+  if (keyField.empty()) return "";
+  std::map<KeyValue, std::vector<size_t>> rowsByKey;
+  for (size_t i = 0; i < rows.size(); ++i) rowsByKey[KeyOf(rows[i], keyField)].push_back(i);
+  std::vector<std::string> repeated;
+  for (const auto& [key, indices] : rowsByKey) {
+    if (indices.size() < 2) continue;
+    std::vector<std::string> numbers;
+    for (const size_t i : indices) numbers.push_back(std::to_string(i + 1));
+    repeated.push_back(fmt::format("“{}”（第 {} 行）", rows[indices.front()].ValueOr(keyField),
+                                   engine::Join(numbers, "、")));
+  }
+  if (repeated.empty()) return "";
+  return fmt::format("主键“{}”有重复的值：{}。链接只认得其中一行；请改成各不相同的值", keyField,
+                     engine::Join(repeated, "，"));
 }
 
 }  // namespace tables

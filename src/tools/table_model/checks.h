@@ -2,12 +2,17 @@
 // the designer, who sees it on the screen.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tools/table_model/records.h"
 
 namespace tables {
+
+// A decimal integer that 32 bits hold. `what` names the text for the designer, as in 字段“hp”.
+void CheckInteger(std::string_view what, std::string_view value);
 
 // A name that is a single file name, and so cannot lead out of a folder.
 void CheckFileName(std::string_view tempName);
@@ -19,10 +24,21 @@ void CheckField(const TitleVO& field, std::span<const TitleVO> others);
 void CheckCategories(const Categories& categories);
 void CheckSubCategories(const SubCategories& subCategories);
 
-// All of the above, beside the other templates of the store.
+// All of the above, beside the other templates of the store. A template that generates a class
+// also needs names that the class can use as they are, and a type for every field.
 void CheckTemplate(const XMLTempVO& record, std::span<const XMLTempVO> others);
 
-// `keyField` is empty for a table without a key.
-void CheckRow(const Row& row, std::string_view keyField);
+// A row that a save is about to write, with the fields of its template. Text fields and int lists
+// take any text; an int field takes nothing or a 32-bit decimal integer, and so does the key, which
+// must not be empty. A multi-link holds keys joined by "_", whatever its type says.
+void CheckRow(const Row& row, std::span<const TitleVO> fields);
+
+// Refuses to give `row` the key of another row of `rows`, unless the row that it replaces
+// (`replaced`, an index into `rows`) had that key already. Keys are compared as integers.
+void CheckKeyIsFree(const Row& row, std::span<const Row> rows, std::optional<size_t> replaced,
+                    std::string_view keyField, std::string_view displayField);
+
+// Which keys more than one row holds, and where, for the designer; empty when none does.
+std::string RepeatedKeys(std::span<const Row> rows, std::string_view keyField);
 
 }  // namespace tables

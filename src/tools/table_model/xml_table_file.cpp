@@ -36,19 +36,42 @@ std::string_view NameOf(XmlMarkup::Kind kind) {
   return "标记";
 }
 
+struct Damage {
+  size_t line;
+  std::string reason;
+};
+
 // Content that is no attribute of a row would vanish at the next save, so it counts as damage. A
-// row that has lost its "<" is such text, and still well-formed XML.
-engine::XmlDocument ParseItems(std::string_view text, std::string_view source) {
+// row that has lost its "<" is such text, and still well-formed XML. A table that links to this
+// one saves none of it, so there only what could be a row is damage (`markupCounts` false).
+// The damage that comes first in the file is named; markup goes before the text it holds.
+engine::XmlDocument ParseItems(std::string_view text, std::string_view source, bool markupCounts) {
   engine::XmlDocument document = engine::ParseXmlDocument(text, source);
   const XmlElement& root = document.root;
+  std::vector<Damage> damages;
+  if (markupCounts && !document.unkept.empty()) {
+    const XmlMarkup& first = document.unkept.front();
+    damages.push_back({first.line, fmt::format("{}在保存时会丢失", NameOf(first.kind))});
+  }
+  if (markupCounts && !root.attributes.empty())
+    damages.push_back(
+        {root.line, fmt::format("根元素的属性“{}”在保存时会丢失", root.attributes.front().name)});
   if (HasText(root)) {
     const size_t start = root.text.find_first_not_of(" \t\r\n");
-    ThrowDamage(source, fmt::format("行与行之间有多余的文字：{:.60}",
-                                    root.text.substr(start, root.text.find('\n', start) - start)));
+    damages.push_back(
+        {root.textLine, fmt::format("行与行之间有多余的文字：{:.60}",
+                                    root.text.substr(start, root.text.find('\n', start) - start))});
   }
-  for (const XmlElement& item : root.children)
-    if (HasText(item) || !item.children.empty())
-      ThrowDamage(source, fmt::format("第 {} 行：一行只能有属性，不能有文字或子元素", item.line));
+  const auto spoilt = std::ranges::find_if(root.children, [](const XmlElement& item) {
+    return HasText(item) || !item.children.empty();
+  });
+  if (spoilt != root.children.end())
+    damages.push_back({spoilt->line, "一行只能有属性，不能有文字或子元素"});
+
+  if (!damages.empty()) {
+    const Damage& first = *std::ranges::min_element(damages, {}, &Damage::line);
+    ThrowDamage(source, fmt::format("第 {} 行：{}", first.line, first.reason));
+  }
   return document;
 }
 
@@ -77,16 +100,7 @@ std::string ToText(std::span<const Row> rows) {
 
 std::vector<Row> Parse(std::string_view text, std::string_view source,
                        std::span<const TitleVO> fields) {
-  const engine::XmlDocument document = ParseItems(text, source);
-  // Markup that the rows leave out would vanish too, and so would the root's attributes. A table
-  // that links to this one saves none of it, so there it does no harm.
-  if (!document.unkept.empty()) {
-    const XmlMarkup& first = document.unkept.front();
-    ThrowDamage(source, fmt::format("第 {} 行：{}在保存时会丢失", first.line, NameOf(first.kind)));
-  }
-  if (!document.root.attributes.empty())
-    ThrowDamage(source, fmt::format("第 {} 行：根元素的属性“{}”在保存时会丢失", document.root.line,
-                                    document.root.attributes.front().name));
+  const engine::XmlDocument document = ParseItems(text, source, true);
   std::vector<Row> rows;
   for (const XmlElement& item : document.root.children) {
     Row& row = rows.emplace_back();
@@ -103,7 +117,7 @@ std::vector<GLListVO> ParseLinks(std::string_view text, std::string_view source,
   const bool hasCategories =
       std::ranges::count(linked.titleList, linked.typeName, &TitleVO::titName) > 0;
   std::vector<GLListVO> links;
-  for (const XmlElement& item : ParseItems(text, source).root.children)
+  for (const XmlElement& item : ParseItems(text, source, false).root.children)
     links.push_back({.key = AttributeOr(item, keyField, ""),
                      .showName = AttributeOr(item, displayField, ""),
                      .typeName = hasCategories ? AttributeOr(item, linked.typeName, "") : ""});
