@@ -242,11 +242,11 @@ void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.nam
 constexpr std::size_t kLarge = 25'000'000;
 constexpr std::size_t kOverACut = HotLoad::kBytesPerRequest + 1000;
 
-// A HEAD before each GET, the GETs from 0 on, `step` apart, while they are within `size`.
-std::vector<std::string> GetsEvery(std::uint64_t step, std::vector<std::string> more = {},
-                                   std::uint64_t size = kLarge) {
+// A HEAD before each GET of a package of `kLarge` bytes, the GETs `step` apart from 0, and then
+// `more`.
+std::vector<std::string> GetsEvery(std::uint64_t step, std::vector<std::string> more = {}) {
   std::vector<std::string> transfers;
-  for (std::uint64_t first = 0; first < size; first += step)
+  for (std::uint64_t first = 0; first < kLarge; first += step)
     transfers.insert(transfers.end(), {"HEAD", std::to_string(first)});
   transfers.insert(transfers.end(), more.begin(), more.end());
   return transfers;
@@ -674,17 +674,22 @@ class Replies : public Download, public testing::WithParamInterface<Sequence> {
     const std::vector<std::string> log = test::LogLines();
     for (std::size_t line = stamped.size(); line < log.size(); ++line)
       stamped.emplace_back(log[line], Clock::realTime());
+    const std::uint64_t onDisk = BytesOnDisk(Local("tempPath/1.0.1.zip"));
+    const std::uint64_t served = BytesOnDisk(serving.archive);
+    if (test::CountLogged("最后一个，开始解压") > packagesEnded) {
+      if (!taken) taken = {onDisk, served};
+      return;
+    }
     const HotLoad* screen = Scene::FindComponent<HotLoad>();
-    if (!screen || test::CountLogged("最后一个，开始解压") > packagesEnded) return;
+    if (!screen) return;
     // The screen shows a whole package only when its file is whole.
     const std::string& text = screen->tipLabel2->text();
     const std::size_t at = text.find("进度:");
     const double shown =
         at == std::string::npos ? 0 : std::stod(text.substr(at + std::strlen("进度:")));
     // The label adds 0.01, so that 99.995 % reads as 100.01: only the bar says that it is full.
-    const bool full = screen->progressBar->fillAmount() >= 1 || shown > 100.015;
-    if (full && BytesOnDisk(Local("tempPath/1.0.1.zip")) != BytesOnDisk(serving.archive))
-      shownFull.push_back(text);
+    const bool full = screen->progressBar->fillAmount() >= 1;
+    if (shown > 100.015 || (full && onDisk != served)) shownFull.push_back(text);
   }
 
   double StampOf(std::string_view text) const {
@@ -700,6 +705,8 @@ class Replies : public Download, public testing::WithParamInterface<Sequence> {
   std::function<void()> mend = [] {};
   std::vector<std::pair<std::string, double>> stamped;  // Log lines, with the clock when logged.
   std::vector<std::string> shownFull;
+  // The bytes on disk when the package was first taken as whole, and those that the server held.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> taken;
   int packagesEnded = 0;
 };
 
@@ -710,9 +717,10 @@ TEST_P(Replies, EndThePackageWhereTheServerSaysSo) {
   const Sequence& row = GetParam();
   Boot();
   Run();
-  const std::string file = Local("tempPath/1.0.1.zip");
   EXPECT_THAT(shownFull, IsEmpty());
   // The file as it was taken for the package, and the first report, before any question.
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->first, taken->second);
   const std::vector<Json> reports = Reports();
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.at(0).At("size").AsDouble(),
@@ -749,7 +757,8 @@ TEST_P(Replies, EndThePackageWhereTheServerSaysSo) {
     line = std::find_if(line, stamped.end(), [&](const auto& stamp) {
       return stamp.first.find(Figures(text)) != std::string::npos;
     });
-    EXPECT_NE(line, stamped.end()) << Figures(text);
+    ASSERT_NE(line, stamped.end()) << Figures(text);
+    ++line;
   }
   for (const auto& [text, time] : stamped) {
     if (text.find("HEAD报的是") == std::string::npos) continue;
