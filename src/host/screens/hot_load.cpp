@@ -47,6 +47,17 @@ std::string LengthText(std::optional<std::uint64_t> length) {
   return length ? std::to_string(*length) : "未知";
 }
 
+// Whether the archive's directory can be read, as a whole archive's can and the start of one's
+// cannot.
+bool ReadsAsArchive(const std::string& path) {
+  try {
+    const ZipReader archive(path);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(HotLoad) { ENGINE_FIELDS(progressBar, tipLabel1, tipLabel2); }
@@ -84,10 +95,7 @@ void HotLoad::LoadStart() {
 void HotLoad::DownLoadZip(bool isBreakpoint) {
   if (State().urlPatchFile.data.empty()) return;
   _downLoadTime = Clock::realTime();
-  refusedResumes_ = 0;
-  statedLength_.reset();
-  endedCleanlyAt_.reset();
-  headOutrun_ = false;
+  end_.reset();
   try {
     StartRoutine(/*isTimeout=*/false, isBreakpoint);
   } catch (const std::exception& error) {
@@ -106,6 +114,7 @@ FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, 
   // Before the next HEAD, while they fail: none after the first failure, then twice the last,
   // from 1 s up to the watchdog's own wait, so that a failing server is not asked every frame.
   double pause = -1;
+  int refusals = 0;  // Of a resume, in this routine.
   for (;; isTimeout = isBreakpoint = false) {
     const WebReply head = co_await WebHead(loadPath);
     const std::optional<std::uint64_t> headLength = head.ok() ? head.contentLength() : std::nullopt;
@@ -131,109 +140,94 @@ FrameTask HotLoad::BreakpointResume(std::string loadPath, std::string savePath, 
     if (isBreakpoint) State().StartDownSize = fileLength;
     ShowPackage(fileLength);
     Log(tipLabel1->text());
-    const std::optional<std::uint64_t> length = LengthOfPackage(*headLength);
+    const std::optional<std::uint64_t> length = LengthOfPackage(end_, *headLength, fileLength);
     Log("当前{}目标{}下载0", fileLength, length.value_or(*headLength));
 
-    // Only a file of the package's very length is taken as whole without asking. No bytes are no
-    // package, whatever a HEAD says (one may state 0), and more bytes than the HEAD says mean that
-    // the HEAD or the file is wrong: the reply to a resume there tells which.
-    Outcome outcome = Outcome::Complete;
-    if (!length || fileLength != *length || fileLength == 0)
-      outcome = co_await Fetch(loadPath, savePath, *headLength);
-    if (outcome == Outcome::Complete)
-      co_await FinishPackage(savePath,
-                             LengthOfPackage(*headLength).value_or(BytesOnDisk(savePath)));
-    if (outcome != Outcome::FetchMore) co_return;
+    Next next = Next::Whole;
+    if (!IsWholePackage(end_, *headLength, fileLength))
+      next = co_await Fetch(loadPath, savePath, *headLength, refusals < kMostRefusedResumes);
+    if (next == Next::StartAgain) ++refusals;
+    if (next == Next::Whole) co_await FinishPackage(savePath, BytesOnDisk(savePath));
+    if (next != Next::AskNow && next != Next::StartAgain) co_return;
   }
 }
 
-Task<HotLoad::Outcome> HotLoad::Fetch(std::string loadPath, std::string savePath,
-                                      std::uint64_t headLength) {
+Task<Next> HotLoad::Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength,
+                          bool cut) {
   ArmWatchdog(kWaitAfterSend);
   CreateFolder(State().TempPath);
   const std::uint64_t fileLength = BytesOnDisk(savePath);
   WebOptions options{.url = loadPath, .file = savePath, .resumeAt = fileLength};
-  if (refusedResumes_ < kMostRefusedResumes) options.byteLimit = kBytesPerRequest;
+  if (cut) options.byteLimit = kBytesPerRequest;
 
   Request.emplace(std::move(options));
   while (!Request->done()) {
+    const std::uint64_t present = Request->bytesKept() + Request->bytesReceived();
     const std::optional<std::uint64_t> stated = Request->resourceLength();
-    ShowTransfer(Request->bytesKept() + Request->bytesReceived(),
-                 stated ? *stated : LengthOfPackage(headLength).value_or(headLength));
+    ShowTransfer(present, stated ? stated : LengthOfPackage(end_, headLength, present));
     co_await NextFrame();
   }
-  if (Request->bytesKept() == 0) State().StartDownSize = 0;
+  const bool fromZero = Request->bytesKept() == 0;
+  if (fromZero) State().StartDownSize = 0;
   const WebReply reply = Request->TakeReply();
   Request.reset();
-  co_return Judge(reply, savePath, fileLength, headLength);
-}
-
-// The length comes from what the GET's reply states, and from the HEAD only where it states none.
-HotLoad::Outcome HotLoad::Judge(const WebReply& reply, const std::string& savePath,
-                                std::uint64_t fileLength, std::uint64_t headLength) {
   if (reply.result == WebResult::ProtocolError) {
     Log("{}result:{}---- ,无法下载远程文件", reply.error, NameOf(reply.result));
   } else if (!reply.ok()) {
     LogError("Zip--BreakpointResume:下载失败{}", reply.error);
   }
 
-  const std::optional<std::uint64_t> stated = reply.resourceLength();
-  const std::optional<std::uint64_t> endedCleanlyAt = std::exchange(endedCleanlyAt_, std::nullopt);
-  if (reply.status == kRangeNotSatisfiable &&
-      (stated ? *stated == fileLength : endedCleanlyAt == fileLength)) {
-    // The server says that the file ends where it does. The archive's own check decides whether
-    // the package is whole.
-    statedLength_ = fileLength;
-    LogError("Zip--BreakpointResume:服务器说文件到{}字节为止，HEAD报的是{}字节", fileLength,
-             headLength);
-    return Outcome::Complete;
-  }
-  if (stated) statedLength_ = stated;
-  if (reply.rangeRefused) {
-    ++refusedResumes_;
+  const GetFacts get{
+      .before = fileLength,
+      .after = BytesOnDisk(savePath),
+      .headLength = headLength,
+      .status = reply.status,
+      .stated = reply.resourceLength(),
+      .refused = reply.rangeRefused,
+      .cut = reply.cut,
+      .endedCleanly = reply.ok() && !reply.cut,
+      .fromZero = fromZero,
+      .readsAsArchive = reply.status == kRangeNotSatisfiable && ReadsAsArchive(savePath),
+  };
+  const Judgement judgement = Judge(get, end_);
+  end_ = judgement.end;
+  Tell(get, judgement);
+  if (judgement.next == Next::StartAgain) {
     RemovePath(savePath);
     State().StartDownSize = 0;
-    return fileLength > 0 ? Outcome::FetchMore : Outcome::Failed;
   }
-
-  const std::uint64_t present = BytesOnDisk(savePath);
-  if (!statedLength_ && present > headLength) {
-    // The HEAD's length is wrong, and no reply has stated another. A whole reply that ended by
-    // itself ends the package there. After a range or a cut there may be more: the next range is
-    // asked for, and only its refusal says that the package ends.
-    if (reply.ok() && !reply.cut && reply.status != kPartialContent)
-      statedLength_ = present;
-    else
-      headOutrun_ = true;
-  }
-
-  const std::optional<std::uint64_t> length = LengthOfPackage(headLength);
-  if (length && present >= *length) {
-    if (*length != headLength)
-      LogError("Zip--BreakpointResume:下载的应答说包长{}字节，HEAD报的是{}字节", *length,
-               headLength);
-    return Outcome::Complete;
-  }
-  if (reply.cut) return Outcome::FetchMore;
-  if (!reply.ok()) return Outcome::Failed;
-  // A reply may end cleanly short of the file, by its own range or by closing its connection:
-  // the rest is asked for at once. One that brought nothing new is left to the watchdog, so that
-  // a server which never gets further is not asked every frame.
-  if (present <= fileLength) {
-    LogError("Zip--BreakpointResume:下载结束时文件仍是{}字节，而包长{}字节", present,
-             LengthText(length));
-    return Outcome::Failed;
-  }
-  endedCleanlyAt_ = present;
-  Log("Zip--BreakpointResume:这次下载到{}字节为止，包长{}字节，接着下载", present,
-      LengthText(length));
-  return Outcome::FetchMore;
+  co_return judgement.next;
 }
 
-std::optional<std::uint64_t> HotLoad::LengthOfPackage(std::uint64_t headLength) const {
-  if (statedLength_) return statedLength_;
-  if (headOutrun_) return std::nullopt;
-  return headLength;
+// Says where the package's length came from when it is not the HEAD's, and why a GET that ended
+// by itself is not the end.
+void HotLoad::Tell(const GetFacts& get, const Judgement& judgement) const {
+  const std::optional<std::uint64_t> length =
+      LengthOfPackage(judgement.end, get.headLength, get.after);
+  if (judgement.next == Next::Whole && judgement.end && *length != get.headLength) {
+    switch (judgement.end->source) {
+      case EndSource::Stated:
+        LogError("Zip--BreakpointResume:下载的应答说包长{}字节，HEAD报的是{}字节", *length,
+                 get.headLength);
+        break;
+      case EndSource::Refused:
+        LogError("Zip--BreakpointResume:服务器说文件到{}字节为止，HEAD报的是{}字节", *length,
+                 get.headLength);
+        break;
+      case EndSource::Repeated:
+        LogError("Zip--BreakpointResume:服务器两次发来的整个文件都到{}字节为止，HEAD报的是{}字节",
+                 *length, get.headLength);
+        break;
+      case EndSource::EndedHere:
+        break;
+    }
+  } else if (judgement.next == Next::AskNow && get.endedCleanly) {
+    Log("Zip--BreakpointResume:这次下载到{}字节为止，包长{}字节，接着下载", get.after,
+        LengthText(length));
+  } else if (judgement.next == Next::LeaveToWatchdog && get.endedCleanly) {
+    LogError("Zip--BreakpointResume:下载结束时文件仍是{}字节，而包长{}字节", get.after,
+             LengthText(length));
+  }
 }
 
 FrameTask HotLoad::FinishPackage(std::string savePath, std::uint64_t totalLength) {
@@ -334,14 +328,21 @@ void HotLoad::ShowPackage(std::uint64_t fileLength) {
                                  Megabytes(state.Size)));
 }
 
-void HotLoad::ShowTransfer(std::uint64_t present, std::uint64_t totalLength) {
-  // Where the HEAD's length is wrong and no reply states one, the bytes may pass it.
-  const double share =
-      totalLength > 0
-          ? std::min(1.0, static_cast<double>(present) / static_cast<double>(totalLength))
-          : 0;
+void HotLoad::ShowTransfer(std::uint64_t present, std::optional<std::uint64_t> totalLength) {
   const double seconds = SecondsOnPackage();
   const double speed = seconds > 0 ? Megabytes(present) / seconds : 0;
+  // Until the package's length is known again, the bytes are all there is to show, and the bar
+  // waits where it was.
+  if (!totalLength) {
+    tipLabel2->SetText(
+        fmt::format("下载速度:{:.2f}MB/S  当前补丁已下载{:.2f}M", speed, Megabytes(present)));
+    return;
+  }
+  // A stale file on disk may be longer than the package.
+  const double share =
+      *totalLength > 0
+          ? std::min(1.0, static_cast<double>(present) / static_cast<double>(*totalLength))
+          : 0;
   tipLabel2->SetText(
       fmt::format("下载速度:{:.2f}MB/S  当前补丁下载进度:{:.2f}%", speed, share * 100 + 0.01));
   progressBar->SetFillAmount(static_cast<float>(share));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/update/package_end.h"
 #include "platform/net/web_request.h"
 #include "platform/scene/scene_component.h"
 
@@ -38,9 +39,6 @@ class HotLoad : public engine::SceneComponent {
   void OnCreate() override;
 
  private:
-  // How one GET has left the package.
-  enum class Outcome { Complete, FetchMore, Failed };
-
   // The watchdog: it starts the package again when no transfer has run for `_waitTime`.
   void OnUpdate() override;
   void ArmWatchdog(int waitSeconds);
@@ -49,18 +47,18 @@ class HotLoad : public engine::SceneComponent {
   void StartRoutine(bool isTimeout, bool isBreakpoint);
   engine::FrameTask BreakpointResume(std::string loadPath, std::string savePath, bool isTimeout,
                                      bool isBreakpoint);
-  engine::Task<Outcome> Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength);
-  Outcome Judge(const engine::WebReply& reply, const std::string& savePath,
-                std::uint64_t fileLength, std::uint64_t headLength);
-  // None while only a refused range can tell where the package ends.
-  std::optional<std::uint64_t> LengthOfPackage(std::uint64_t headLength) const;
+  // One GET from the bytes on disk, cut after `kBytesPerRequest` when `cut`, and what follows it.
+  engine::Task<Next> Fetch(std::string loadPath, std::string savePath, std::uint64_t headLength,
+                           bool cut);
+  void Tell(const GetFacts& get, const Judgement& judgement) const;
   engine::FrameTask FinishPackage(std::string savePath, std::uint64_t totalLength);
   engine::FrameTask Report(int downloadTime);
   engine::FrameTask UnZip(std::string targetDirectory);
   bool ExtractOrOfferRetry(const std::string& zipFile, const std::string& targetDirectory);
 
   void ShowPackage(std::uint64_t fileLength);
-  void ShowTransfer(std::uint64_t present, std::uint64_t totalLength);
+  // `totalLength` is none while the package's length is not known.
+  void ShowTransfer(std::uint64_t present, std::optional<std::uint64_t> totalLength);
   double SecondsOnPackage() const;
 
   std::int64_t _downTime = 0;  // Unix seconds of the last transfer frame; 0 disarms the watchdog.
@@ -69,13 +67,7 @@ class HotLoad : public engine::SceneComponent {
   double _downLoadTime = 0;                   // Real time at which the package was begun.
   std::optional<engine::WebRequest> Request;  // The GET under way.
   engine::TaskHandle routine_;
-  int refusedResumes_ = 0;  // Of this package.
-  // The package's length as the last of its GETs that stated one gave it; the HEAD may be wrong.
-  std::optional<std::uint64_t> statedLength_;
-  // Where the package's last GET ended without an error, short of that length.
-  std::optional<std::uint64_t> endedCleanlyAt_;
-  // A GET that stated no length has brought more bytes than the HEAD said, so the HEAD's is wrong.
-  bool headOutrun_ = false;
+  std::optional<PackageEnd> end_;  // What the replies for this package have told of its end.
 };
 
 }  // namespace DefaultNamespace

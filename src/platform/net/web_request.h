@@ -119,4 +119,7 @@ Task<WebReply> WebPostForm(std::string url, const WebFields& fields);
 
 bool IsHttpUrl(std::string_view url);
 
+// How many requests have been sent and are not done yet, in the whole process.
+std::size_t WebRequestsUnderWay();
+
 }  // namespace engine

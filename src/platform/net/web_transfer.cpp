@@ -17,6 +17,8 @@ constexpr long kMostRedirects = 16;
 constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr double kLongestTimeoutSeconds = 1e6;
 
+std::atomic<std::size_t> transfersUnderWay = 0;
+
 // A proxy cannot reach this machine's loopback.
 std::string HostsWithoutProxy() {
   const char* configured = std::getenv("no_proxy");
@@ -34,6 +36,7 @@ WebTransfer::WebTransfer(WebOptions options)
   if (!handle_) throw Error("{}: cannot create the request", options_.url);
   ConfigureConnection();
   ConfigureMessage();
+  ++transfersUnderWay;
 }
 
 void WebTransfer::ConfigureConnection() {
@@ -195,9 +198,11 @@ bool WebTransfer::Finish(WebResult result, std::string error) {
   file_.reset();
   reply_.result = result;
   reply_.error = std::move(error);
-  done_ = true;
+  if (!done_.exchange(true)) --transfersUnderWay;
   done_.notify_all();
   return false;
 }
+
+std::size_t WebRequestsUnderWay() { return transfersUnderWay; }
 
 }  // namespace engine
