@@ -110,9 +110,14 @@ TEST_F(TemplateScreens, RefusedFieldsAndCategoriesLeaveTheirPanelsOpen) {
   OpenList();
   const CreatTemp& form = StartTemplate();
   AddField({.titName = "id"});
-  for (const char* name : {"id", "2nd"}) {
-    AddField({.titName = name});
-    EXPECT_TRUE(Contains(Notice(), name));
+  const std::pair<TitleVO, const char*> refused[] = {
+      {{.titName = "id"}, "id"},
+      {{.titName = "2nd"}, "2nd"},
+      {{.titName = "hp", .mrValue = "abc"}, "字段“hp”的默认值必须是整数，而不是“abc”"},
+  };
+  for (const auto& [field, reason] : refused) {
+    AddField(field);
+    EXPECT_TRUE(Contains(Notice(), reason));
     EXPECT_EQ(form.newPanel->alpha(), 1);
     Click(*form.newPanelCloseBtn);
   }
