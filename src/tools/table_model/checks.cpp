@@ -50,7 +50,8 @@ void CheckCSharpName(std::string_view what, std::string_view name) {
   if (IsCSharpKeyword(name)) throw Error("{}“{}”是 C# 的关键字，生成的 C# 类不能用它", what, name);
   if (!IsCSharpName(name))
     throw Error(
-        "{}“{}”不是合法的 C# 名称（以字母或下划线开头，只含字母、数字和下划线），"
+        "{}“{}”不是合法的 C# 名称（以字母或下划线开头，只含字母、数字和下划线；字母指拉丁、希腊、"
+        "西里尔字母、汉字、假名或谚文），"
         "生成的 C# 类不能用它",
         what, name);
 }
