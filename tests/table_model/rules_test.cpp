@@ -119,10 +119,14 @@ TEST(Checks, GiveNoRowTheKeyOfAnother) {
       {row("2", "b again"), 1, ""},
       {row("3", "new"), std::nullopt, ""},
   };
-  for (const auto& [saved, replaced, message] : cases)
-    EXPECT_TRUE(
-        Contains(ErrorOf([&] { CheckKeyIsFree(saved, rows, replaced, "id", "name"); }), message))
-        << saved.ValueOr("name");
+  for (const auto& [saved, replaced, message] : cases) {
+    const std::string error = ErrorOf([&] { CheckKeyIsFree(saved, rows, replaced, "id", "name"); });
+    // An empty message is a save that goes ahead, not one that may say anything.
+    if (message.empty())
+      EXPECT_EQ(error, "") << saved.ValueOr("name");
+    else
+      EXPECT_TRUE(Contains(error, message)) << saved.ValueOr("name");
+  }
   EXPECT_NO_THROW(CheckKeyIsFree(row("2", "keyless"), rows, std::nullopt, "", "name"));
 
   EXPECT_EQ(RepeatedKeys(rows, "id"),
