@@ -11,9 +11,10 @@ using test::Contains;
 const XMLTempVO kItem{
     .tempName = "Item",
     .titleList = {{.titName = "id", .isKey = 1}, {.titName = "name", .type = 1, .isMust = 1}}};
-const XMLTempVO kHero{.tempName = "Hero",
-                      .titleList = {{.titName = "one", .biaoName = "Item"},
-                                    {.titName = "many", .biaoName = "Item", .isMore = 1}}};
+const XMLTempVO kHero{
+    .tempName = "Hero",
+    .titleList = {{.titName = "one", .biaoName = "Item"},
+                  {.titName = "many", .type = 2, .biaoName = "Item", .isMore = 1}}};
 
 class TableScreen : public Designer {
  protected:

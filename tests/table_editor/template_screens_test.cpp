@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/system/preferences.h"
+#include "platform/system/window.h"
 #include "tests/dialogs/support/scripted_dialogs.h"
 #include "tests/table_editor/designer.h"
 
@@ -110,9 +111,14 @@ TEST_F(TemplateScreens, RefusedFieldsAndCategoriesLeaveTheirPanelsOpen) {
   OpenList();
   const CreatTemp& form = StartTemplate();
   AddField({.titName = "id"});
-  for (const char* name : {"id", "2nd"}) {
-    AddField({.titName = name});
-    EXPECT_TRUE(Contains(Notice(), name));
+  const std::pair<TitleVO, const char*> refused[] = {
+      {{.titName = "id"}, "id"},
+      {{.titName = "2nd"}, "2nd"},
+      {{.titName = "hp", .mrValue = "abc"}, "字段“hp”的默认值必须是整数，而不是“abc”"},
+  };
+  for (const auto& [field, reason] : refused) {
+    AddField(field);
+    EXPECT_TRUE(Contains(Notice(), reason));
     EXPECT_EQ(form.newPanel->alpha(), 1);
     Click(*form.newPanelCloseBtn);
   }
@@ -172,7 +178,61 @@ TEST_F(TemplateScreens, AChangeShowsWhatIsStoredAndKeepsUntouchedLinks) {
   }
 
   Click(*form.backBtn);
+  Click(*form.discardBtn);
+  ASSERT_EQ(engine::Scene::name(), "TxtMain");
   EXPECT_TRUE(TxtMain::TEMPJSONLIST.at(0) == stored);
+}
+
+TEST_F(TemplateScreens, TypedTemplateWorkIsDroppedOnlyWhenTheDesignerSaysSo) {
+  WriteStore({{.tempName = "T", .isCreatCode = 2, .titleList = {{.titName = "id", .isKey = 1}}}});
+  const std::string store = File("txtTemp.work");
+  const auto asked = [](const CreatTemp& form, const std::string& step) {
+    return form.questionPanel->alpha() == 1 &&
+           form.questionTxt->text() == "有未保存的修改，" + step + "会丢弃它们。";
+  };
+  // A flag stored as 2 shows as ticked, which changes nothing.
+  Click(*OpenTable(0).changeBtn);
+  Unlock(On<SetXML>());
+  Click(*On<CreatTemp>().backBtn);
+  ASSERT_EQ(engine::Scene::name(), "TxtMain");
+
+  const CreatTemp& form = StartTemplate();
+  Type(*form.showName, "新");
+  for (const auto& [button, step] :
+       {std::pair(form.backBtn.get(), "返回"), std::pair(form.closeBtn.get(), "退出")}) {
+    Click(*button);
+    EXPECT_TRUE(asked(form, step)) << step;
+    Click(*form.keepBtn);
+    EXPECT_EQ(form.showName->value(), "新");
+  }
+  bool keepOpen = false;
+  engine::Window::onClose.Emit(keepOpen);
+  EXPECT_TRUE(keepOpen && asked(form, "退出"));
+  Click(*form.keepBtn);
+  EXPECT_FALSE(Application::quitRequested());
+
+  Type(*form.showName, "");
+  Click(*form.backBtn);
+  ASSERT_EQ(engine::Scene::name(), "TxtMain") << "typed back as it was";
+
+  using Edit = std::function<void(const CreatTemp&)>;
+  for (const Edit& edit : {Edit([](const CreatTemp&) { AddField({.titName = "id"}); }),
+                           Edit([](const CreatTemp& f) { Type(*f.typeNum, "x"); }),
+                           Edit([](const CreatTemp& f) { Click(*f.isCreatCode); })}) {
+    const CreatTemp& edited = StartTemplate();
+    edit(edited);
+    Click(*edited.backBtn);
+    EXPECT_TRUE(asked(edited, "返回"));
+    Click(*edited.discardBtn);
+    ASSERT_EQ(engine::Scene::name(), "TxtMain");
+  }
+  EXPECT_EQ(File("txtTemp.work"), store);
+
+  // A saved template has nothing left to lose.
+  const CreatTemp& again = StartTemplate();
+  Type(*again.tempName, "New");
+  ClickAndWait(*again.creatBtn, 3);
+  EXPECT_EQ(engine::Scene::name(), "TxtMain");
 }
 
 }  // namespace

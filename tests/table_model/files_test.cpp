@@ -172,18 +172,34 @@ TEST(VOSourceFile, IsExactToTheByteAndCompiles) {
 
 // The checks and the compiler agree on what a generated class may be named.
 TEST(VOSourceFile, CompilesWheneverTheChecksLetItBe) {
-  for (const char* name : {"名", "_hp", "var", "value", "Item2", "αβ"}) {
-    const XMLTempVO record{.tempName = "道具表",
-                           .isCreatCode = 1,
-                           .titleList = {{.titName = name}, {.titName = "b", .type = 3}}};
-    EXPECT_NO_THROW(CheckTemplate(record, {})) << name;
-    EXPECT_TRUE(Compiles(VOSourceFile::ToText(record))) << name;
+  const auto withField = [](const char* name) {
+    return XMLTempVO{.tempName = "道具表",
+                     .isCreatCode = 1,
+                     .titleList = {{.titName = name}, {.titName = "b", .type = 3}}};
+  };
+  const auto named = [](const char* name) {
+    return XMLTempVO{.tempName = name, .isCreatCode = 1, .titleList = {{.titName = "b"}}};
+  };
+  std::vector<XMLTempVO> fine;
+  for (const char* name : {"名", "_hp", "var", "value", "Item2", "αβ", "データ", "人々"}) {
+    fine.push_back(withField(name));
+    fine.push_back(named(name));
   }
-  for (const char* name : {"max-hp", "class", "a.b", "名。", "__arglist", "道具表"}) {
-    const XMLTempVO record{
-        .tempName = "道具表", .isCreatCode = 1, .titleList = {{.titName = name}}};
-    EXPECT_THROW(CheckTemplate(record, {}), engine::Error) << name;
-    EXPECT_FALSE(Compiles(VOSourceFile::ToText(record))) << name;
+  for (const XMLTempVO& record : fine) {
+    EXPECT_NO_THROW(CheckTemplate(record, {}))
+        << record.tempName << " " << record.titleList[0].titName;
+    EXPECT_TRUE(Compiles(VOSourceFile::ToText(record))) << record.tempName;
+  }
+  std::vector<XMLTempVO> refused;
+  for (const char* name : {"max-hp", "class", "a.b", "名。", "__arglist", "道具表"})
+    refused.push_back(withField(name));
+  // A table name is no XML name, so only this check keeps out what the locale calls letters: digits
+  // of other scripts, full-width ones and circled letters.
+  for (const char* name : {"my table-1", "int", "１号", "٣a", "Ⓐ"}) refused.push_back(named(name));
+  for (const XMLTempVO& record : refused) {
+    EXPECT_THROW(CheckTemplate(record, {}), engine::Error)
+        << record.tempName << " " << record.titleList[0].titName;
+    EXPECT_FALSE(Compiles(VOSourceFile::ToText(record))) << record.tempName;
   }
 }
 

@@ -51,6 +51,11 @@ TEST(Checks, RefuseTemplatesThatWouldNotReadBack) {
       {{.tempName = "T", .titleList = {{.titName = "a b"}}}, "XML 名称"},
       {{.tempName = "T", .titleList = {{.titName = "a"}, {.titName = "a"}}}, "重复"},
       {{.tempName = "T", .titleList = {{.titName = "a", .mrValue = "\x01"}}}, "无法保存"},
+      {{.tempName = "T", .titleList = {{.titName = "hp", .mrValue = "abc"}}},
+       "字段“hp”的默认值必须是整数，而不是“abc”"},
+      {{.tempName = "T", .titleList = {{.titName = "hp", .mrValue = "1e99"}}}, "默认值必须是整数"},
+      {{.tempName = "T", .titleList = {{.titName = "id", .type = 1, .isKey = 1, .mrValue = "x"}}},
+       "主键“id”的默认值必须是整数"},
       {{.tempName = "T", .isCreatType = 1, .typeDic = {{"1", "a,b"}}}, "a,b"},
       {{.tempName = "T", .isCreatChildType = 1, .childTypeDic = {{"1=", {}}}}, "1="},
       {{.tempName = "T", .isCreatChildType = 1, .childTypeDic = {{"1", {{"2@", "x"}}}}}, "2@"}};
@@ -58,19 +63,29 @@ TEST(Checks, RefuseTemplatesThatWouldNotReadBack) {
     EXPECT_TRUE(Contains(ErrorOf([&] { CheckTemplate(record, others); }), message));
   for (const char* name : {"道具 2", "Console", "COM10", "nul_item"})
     EXPECT_NO_THROW(CheckTemplate({.tempName = name, .titleList = {{.titName = "名"}}}, others));
+  // A text field, an int list and a link may have any default; a link takes none anyway.
+  EXPECT_NO_THROW(
+      CheckTemplate({.tempName = "T",
+                     .titleList = {{.titName = "hp", .mrValue = "-5"},
+                                   {.titName = "name", .type = 1, .mrValue = "abc"},
+                                   {.titName = "list", .type = 2, .mrValue = "1_2"},
+                                   {.titName = "one", .mrValue = "x", .biaoName = "T"}}},
+                    others));
 }
 
 TEST(Checks, RefuseValuesThatTheirFieldCannotHold) {
-  const std::vector<TitleVO> fields = {{.titName = "id", .isKey = 1},
-                                       {.titName = "hp"},
-                                       {.titName = "name", .type = 1},
-                                       {.titName = "list", .type = 2},
-                                       {.titName = "grid", .type = 3},
-                                       {.titName = "one", .biaoName = "Item"},
-                                       {.titName = "many", .biaoName = "Item", .isMore = 1}};
+  const std::vector<TitleVO> fields = {
+      {.titName = "id", .isKey = 1},
+      {.titName = "hp"},
+      {.titName = "name", .type = 1},
+      {.titName = "list", .type = 2},
+      {.titName = "grid", .type = 3},
+      {.titName = "one", .biaoName = "Item"},
+      {.titName = "many", .type = 2, .biaoName = "Item", .isMore = 1},
+      {.titName = "pick", .biaoName = "Item", .isMore = 1}};
   const Row fine = {{"id", "-2147483648"}, {"hp", ""},      {"name", "abc"},
                     {"list", "1_x"},       {"grid", "x|y"}, {"one", "2147483647"},
-                    {"many", "1_3"}};
+                    {"many", "1_3"},       {"pick", "3"}};
   EXPECT_NO_THROW(CheckRow(fine, fields));
   const std::tuple<const char*, const char*, std::string> cases[] = {
       {"hp", "abc", "字段“hp”必须是整数，而不是“abc”"},
@@ -78,6 +93,8 @@ TEST(Checks, RefuseValuesThatTheirFieldCannotHold) {
       {"hp", "1.5", "字段“hp”必须是整数"},
       {"hp", "99999999999999999999", "字段“hp”的值“99999999999999999999”超出了整数的范围"},
       {"one", "-2147483649", "字段“one”的值“-2147483649”超出了整数的范围"},
+      {"pick", "1_3", "字段“pick”的类型是 0（int），只能链接一行，而不是“1_3”"},
+      {"pick", "x", "字段“pick”必须是整数，而不是“x”"},
       {"id", "2147483648", "主键“id”的值“2147483648”超出了整数的范围（-2147483648 到 2147483647）"},
       {"id", "", "主键“id”必须是整数，而不是“”"},
       {"id", "x", "主键“id”必须是整数，而不是“x”"},
@@ -101,10 +118,14 @@ TEST(Checks, GiveNoRowTheKeyOfAnother) {
       {row("2", "b again"), 1, ""},
       {row("3", "new"), std::nullopt, ""},
   };
-  for (const auto& [saved, replaced, message] : cases)
-    EXPECT_TRUE(
-        Contains(ErrorOf([&] { CheckKeyIsFree(saved, rows, replaced, "id", "name"); }), message))
-        << saved.ValueOr("name");
+  for (const auto& [saved, replaced, message] : cases) {
+    const std::string error = ErrorOf([&] { CheckKeyIsFree(saved, rows, replaced, "id", "name"); });
+    // An empty message is a save that goes ahead, not one that may say anything.
+    if (message.empty())
+      EXPECT_EQ(error, "") << saved.ValueOr("name");
+    else
+      EXPECT_TRUE(Contains(error, message)) << saved.ValueOr("name");
+  }
   EXPECT_NO_THROW(CheckKeyIsFree(row("2", "keyless"), rows, std::nullopt, "", "name"));
 
   EXPECT_EQ(RepeatedKeys(rows, "id"),

@@ -77,6 +77,7 @@ void CreatTemp::init() {
   if (isChange) xmlTempVO = *found;
   titleTxt->SetText(isChange ? "修改模板" : "新建模板");
   showMsg();
+  RememberShown();
 }
 
 void CreatTemp::showMsg() {
@@ -92,12 +93,11 @@ void CreatTemp::showMsg() {
   showTit();
 }
 
-XMLTempVO CreatTemp::ReadForm() const {
+XMLTempVO CreatTemp::ReadTexts() const {
   XMLTempVO record = xmlTempVO;
   record.tempName = tempName->value();
   record.showName = showName->value();
   record.typeName = typeName->value();
-  record.typeNum = ParseInteger(typeNum->value(), "分类数量");
   record.childTypeName = childTypeName->value();
   record.childTypeNum = childTypeNum->value();
   record.isCreatCode = isCreatCode->value();
@@ -106,10 +106,26 @@ XMLTempVO CreatTemp::ReadForm() const {
   return record;
 }
 
+XMLTempVO CreatTemp::ReadForm() const {
+  XMLTempVO record = ReadTexts();
+  record.typeNum = ParseInteger(typeNum->value(), "分类数量");
+  return record;
+}
+
+// As read back from the form, so that a flag stored as 2 does not count as a change.
+void CreatTemp::RememberShown() {
+  shownRecord_ = ReadTexts();
+  shownTypeNum_ = typeNum->value();
+}
+
+bool CreatTemp::HasUnsavedWork() const {
+  return ReadTexts() != shownRecord_ || typeNum->value() != shownTypeNum_;
+}
+
 void CreatTemp::OnUpdate() {
   if (std::exchange(isRefresh, false)) grid->LayOut();
   if (std::exchange(isTypeRefresh, false)) typePanelGrid->LayOut();
-  if (std::exchange(isCreat, false)) backBtnHandler();
+  if (std::exchange(isCreat, false)) ReturnToList();
 }
 
 void CreatTemp::creatBtnHandler() {
@@ -126,6 +142,7 @@ void CreatTemp::creatBtnHandler() {
   xmlTempVO = record;
   TEMPNAME = record.tempName;
   isChange = true;
+  RememberShown();
   if (record.isCreatCode == 1) {
     const WorkFolder folder = EditorMain::workFolder();
     engine::CreateFolder(folder.sourceFolder());
@@ -136,6 +153,10 @@ void CreatTemp::creatBtnHandler() {
 }
 
 void CreatTemp::backBtnHandler() {
+  AskBeforeDropping("返回", [this] { ReturnToList(); });
+}
+
+void CreatTemp::ReturnToList() {
   TEMPNAME.clear();
   engine::Scene::Load("TxtMain");
 }

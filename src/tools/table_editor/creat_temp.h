@@ -53,6 +53,8 @@ class CreatTemp : public EditorScreen {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // The form or the fields differ from what they showed when the screen came up, or were saved.
+  bool HasUnsavedWork() const override;
 
  private:
   enum class TypePanelKind { Categories, SubCategories };
@@ -60,10 +62,14 @@ class CreatTemp : public EditorScreen {
   void BindControls();
   void init();
   void showMsg();
+  // The record with what the form shows, but the category count as it was.
+  XMLTempVO ReadTexts() const;
   XMLTempVO ReadForm() const;
+  void RememberShown();
   void creatBtnHandler();
   void creatHandler() { isCreat = true; }
   void backBtnHandler();
+  void ReturnToList();
 
   // In creat_temp_fields.cpp.
   void showTit();
@@ -96,6 +102,8 @@ class CreatTemp : public EditorScreen {
   size_t titIndex = 0;
   std::string biaoNameStr;  // The template that the field panel links to.
   TypePanelKind type = TypePanelKind::Categories;
+  XMLTempVO shownRecord_;     // ReadTexts() as the screen came up or was saved,
+  std::string shownTypeNum_;  // and the count as it was shown.
 };
 
 // `what` names the input in the error.

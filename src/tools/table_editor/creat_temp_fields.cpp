@@ -94,6 +94,7 @@ void CreatTemp::newPanelOKBtnHandler() {
   auto place = fields.end();
   if (isChangeTit && titIndex < fields.size()) place = fields.erase(fields.begin() + titIndex);
   CheckField(field, fields);
+  CheckDefault(field);
   fields.insert(place, field);
 
   xmlTempVO.titleList = std::move(fields);

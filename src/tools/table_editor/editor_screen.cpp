@@ -3,18 +3,31 @@
 #include "framework/user_message.h"
 #include "platform/base/application.h"
 #include "platform/base/describe.h"
+#include "platform/system/window.h"
 #include "platform/ui/pointer_listener.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_input.h"
 
 namespace tables {
 
-ENGINE_DESCRIBE(EditorScreen) { ENGINE_FIELDS(closeBtn, mask, notice, noticeText); }
+ENGINE_DESCRIBE(EditorScreen) {
+  ENGINE_FIELDS(closeBtn, mask, notice, noticeText);
+  ENGINE_FIELDS(questionPanel, questionTxt, discardBtn, keepBtn);
+}
 
 void EditorScreen::OnStart() {
   Hide(*mask);
   Hide(*notice);
   Bind(*closeBtn, &EditorScreen::closeBtnHandler);
+  if (!questionPanel) return;
+  Bind(*discardBtn, &EditorScreen::discardBtnHandler);
+  Bind(*keepBtn, &EditorScreen::keepBtnHandler);
+  Hide(*questionPanel);
+  engine::Window::onClose.Set(*this, [this](bool& keepOpen) {
+    if (!HasUnsavedWork()) return;
+    keepOpen = true;
+    Act([this] { closeBtnHandler(); });
+  });
 }
 
 void EditorScreen::Act(const std::function<void()>& action) {
@@ -47,7 +60,26 @@ void EditorScreen::Bind(SceneObject& button, std::function<void()> handler) {
   });
 }
 
-void EditorScreen::closeBtnHandler() { engine::Application::Quit(); }
+void EditorScreen::AskBeforeDropping(std::string_view step, std::function<void()> then) {
+  if (!HasUnsavedWork()) return then();
+  afterDiscard_ = std::move(then);
+  questionTxt->SetText(fmt::format("有未保存的修改，{}会丢弃它们。", step));
+  Show(*questionPanel);
+}
+
+void EditorScreen::discardBtnHandler() {
+  Hide(*questionPanel);
+  if (const std::function<void()> then = std::exchange(afterDiscard_, nullptr)) then();
+}
+
+void EditorScreen::keepBtnHandler() {
+  Hide(*questionPanel);
+  afterDiscard_ = nullptr;
+}
+
+void EditorScreen::closeBtnHandler() {
+  AskBeforeDropping("退出", [] { engine::Application::Quit(); });
+}
 
 void OnRelease(SceneObject& button, std::function<void()> handler) {
   engine::PointerListener::Of(button).onPress = [handler = std::move(handler)](SceneObject&,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/scene_object.h"
@@ -25,9 +26,20 @@ class EditorScreen : public engine::SceneComponent {
   Handle<Panel> mask;    // Covers the screen between a write and the delayed step that follows it.
   Handle<Panel> notice;  // Shows the latest error until the next action.
   Handle<Label> noticeText;
+  // Asks before a step drops what has been typed: 丢弃修改 goes on with the step, 取消 does not.
+  // Only the screens that have typed work to lose have it.
+  Handle<Panel> questionPanel;
+  Handle<Label> questionTxt;
+  Handle<SceneObject> discardBtn, keepBtn;
 
  protected:
   void OnStart() override;
+
+  // What has been typed differs from what was read or last saved.
+  virtual bool HasUnsavedWork() const { return false; }
+  // Runs `then` at once without unsaved work, otherwise once the user has agreed to drop it.
+  // `step` is what the user did, as in "返回".
+  void AskBeforeDropping(std::string_view step, std::function<void()> then);
 
   // Does something for the user, unless the screen is covered. An error goes to the notice.
   void Act(const std::function<void()>& action);
@@ -42,7 +54,14 @@ class EditorScreen : public engine::SceneComponent {
     Bind(button, [this, handler] { (static_cast<Screen*>(this)->*handler)(); });
   }
 
-  virtual void closeBtnHandler();
+  // Quits, after asking when there is unsaved work; so does closing the window.
+  void closeBtnHandler();
+
+ private:
+  void discardBtnHandler();
+  void keepBtnHandler();
+
+  std::function<void()> afterDiscard_;  // The step that waits for the user's answer.
 };
 
 void OnRelease(SceneObject& button, std::function<void()> handler);

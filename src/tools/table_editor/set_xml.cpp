@@ -4,7 +4,6 @@
 
 #include "platform/base/describe.h"
 #include "platform/scene/scene.h"
-#include "platform/system/window.h"
 #include "platform/ui/scroll_view.h"
 #include "tools/table_editor/creat_temp.h"
 #include "tools/table_editor/editor_main.h"
@@ -56,7 +55,6 @@ ENGINE_DESCRIBE(SetXML) {
   ENGINE_FIELDS(titleTxt, fileTxt, countTxt, rowTxt, typeListObj, childTypeListObj);
   ENGINE_FIELDS(backBtn, addBtn, saveBtn, copyBtn, deleteItembtn, changeBtn, deleteBtn);
   ENGINE_FIELDS(itemTable, msgTable, tit1Obj, tit2Obj, tit3Obj);
-  ENGINE_FIELDS(questionPanel, questionTxt, discardBtn, keepBtn);
   type.Method("reInit", &SetXML::reInit);
   type.Method("deleteHandler", &SetXML::deleteHandler);
 }
@@ -88,14 +86,6 @@ void SetXML::OnStart() {
   Bind(*deleteItembtn, &SetXML::deleteItembtnHandler);
   Bind(*changeBtn, &SetXML::changeBtnHandler);
   Bind(*deleteBtn, &SetXML::deleteBtnHandler);
-  Bind(*discardBtn, &SetXML::discardBtnHandler);
-  Bind(*keepBtn, &SetXML::keepBtnHandler);
-  Hide(*questionPanel);
-  engine::Window::onClose.Set(*this, [this](bool& keepOpen) {
-    if (!HasUnsavedWork()) return;
-    keepOpen = true;
-    Act([this] { closeBtnHandler(); });
-  });
 
   if (const XMLTempVO* found = FindTemplate(TxtMain::TEMPJSONLIST, TEMPNAME)) xmlTempVO = *found;
   showKey = xmlTempVO.displayField();
@@ -110,10 +100,6 @@ void SetXML::OnStart() {
   setType();
   init();  // Last, so that the notice is about this table if a linked one is damaged too.
   saveBtn->SetActive(false);
-}
-
-void SetXML::closeBtnHandler() {
-  AskBeforeDropping("退出", [this] { EditorScreen::closeBtnHandler(); });
 }
 
 void SetXML::OnUpdate() {
@@ -187,23 +173,6 @@ void SetXML::reInit() {
 
 bool SetXML::HasUnsavedWork() const {
   return !titObjList.empty() && ReadFieldRows() != shownValues_;
-}
-
-void SetXML::AskBeforeDropping(std::string_view step, std::function<void()> then) {
-  if (!HasUnsavedWork()) return then();
-  afterDiscard_ = std::move(then);
-  questionTxt->SetText(fmt::format("有未保存的修改，{}会丢弃它们。", step));
-  Show(*questionPanel);
-}
-
-void SetXML::discardBtnHandler() {
-  Hide(*questionPanel);
-  if (const std::function<void()> then = std::exchange(afterDiscard_, nullptr)) then();
-}
-
-void SetXML::keepBtnHandler() {
-  Hide(*questionPanel);
-  afterDiscard_ = nullptr;
 }
 
 bool SetXML::PassesFilters(const Row& row) const {

@@ -40,11 +40,6 @@ class SetXML : public AccessCodeScreen {
   Handle<engine::ScrollingList> itemTable;
   std::vector<Handle<BtnClass>> itemObjList;  // The buttons in view, top first.
 
-  // Asks before a step drops what has been typed into the field rows.
-  Handle<Panel> questionPanel;
-  Handle<Label> questionTxt;
-  Handle<SceneObject> discardBtn, keepBtn;
-
   Handle<engine::TableLayout> msgTable;
   Handle<Tit1ObjClass> tit1Obj;
   Handle<Tit2ObjClass> tit2Obj;
@@ -55,7 +50,8 @@ class SetXML : public AccessCodeScreen {
   void OnStart() override;
   void OnUpdate() override;
   void OnUnlocked() override;
-  void closeBtnHandler() override;
+  // The field rows differ from the row that they showed when they were made, or last saved.
+  bool HasUnsavedWork() const override;
 
  private:
   enum class Unlocks { DeleteTemplate, ChangeTemplate };
@@ -73,14 +69,6 @@ class SetXML : public AccessCodeScreen {
   void ReadAgainIfChanged();
   // Says which keys more than one row holds, if any do.
   void TellRepeatedKeys();
-
-  // The field rows differ from the row that they showed when they were made, or last saved.
-  bool HasUnsavedWork() const;
-  // Runs `then` at once without unsaved work, otherwise once the user has agreed to drop it.
-  // `step` is what the user did, as in "返回".
-  void AskBeforeDropping(std::string_view step, std::function<void()> then);
-  void discardBtnHandler();
-  void keepBtnHandler();
 
   // The list of rows and its filters.
   bool PassesFilters(const Row& row) const;
@@ -133,8 +121,7 @@ class SetXML : public AccessCodeScreen {
   Row ReadFieldRows() const;
 
   QuillFramework::OverwriteGuard file_;
-  Row shownValues_;                     // What the field rows held when they were made or saved.
-  std::function<void()> afterDiscard_;  // The step that waits for the user's answer.
+  Row shownValues_;  // What the field rows held when they were made or saved.
   // The filters' items that the list follows; a chosen item that has not applied yet is another.
   std::string typeShown_ = kAllCategories, childTypeShown_ = kAllCategories;
   bool showingFilters_ = false;     // The filters are being set, not chosen by the user.

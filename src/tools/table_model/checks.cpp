@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
 #include "tools/table_model/csharp_names.h"
+#include "tools/table_model/links.h"
 
 namespace tables {
 namespace {
@@ -49,7 +50,8 @@ void CheckCSharpName(std::string_view what, std::string_view name) {
   if (IsCSharpKeyword(name)) throw Error("{}“{}”是 C# 的关键字，生成的 C# 类不能用它", what, name);
   if (!IsCSharpName(name))
     throw Error(
-        "{}“{}”不是合法的 C# 名称（以字母或下划线开头，只含字母、数字和下划线），"
+        "{}“{}”不是合法的 C# 名称（以字母或下划线开头，只含字母、数字和下划线；字母指拉丁、希腊、"
+        "西里尔字母、汉字、假名或谚文），"
         "生成的 C# 类不能用它",
         what, name);
 }
@@ -126,9 +128,18 @@ void CheckTemplate(const XMLTempVO& record, std::span<const XMLTempVO> others) {
     if (engine::ToLower(other.tempName) == engine::ToLower(record.tempName))
       throw Error("表名“{}”已被模板“{}”使用", other.tempName, other.showName);
   CheckFields(record.titleList);
+  for (const TitleVO& field : record.titleList) CheckDefault(field);
   if (record.isCreatCode == 1) CheckGeneratedClass(record);
   if (record.isCreatType == 1) CheckCategories(record.typeDic);
   if (record.isCreatChildType == 1) CheckSubCategories(record.childTypeDic);
+}
+
+void CheckDefault(const TitleVO& field) {
+  if (field.mrValue.empty() || !field.biaoName.empty()) return;  // Links take no defaults.
+  if (field.isKey == 1)
+    CheckInteger(fmt::format("主键“{}”的默认值", field.titName), field.mrValue);
+  else if (field.type == 0)
+    CheckInteger(fmt::format("字段“{}”的默认值", field.titName), field.mrValue);
 }
 
 void CheckRow(const Row& row, std::span<const TitleVO> fields) {
@@ -136,10 +147,17 @@ void CheckRow(const Row& row, std::span<const TitleVO> fields) {
   const std::string keyField = XMLTempVO{.titleList = {fields.begin(), fields.end()}}.keyField();
   for (const TitleVO& field : fields) {
     const std::string value = row.ValueOr(field.titName);
-    if (field.titName == keyField)
+    if (field.titName == keyField) {
       CheckInteger(fmt::format("主键“{}”", field.titName), value);
-    else if (field.type == 0 && !value.empty() && (field.biaoName.empty() || field.isMore == 0))
+    } else if (field.type == 0 && !value.empty()) {
+      // The class declares an int, so a multi-link of this type can hold one key only.
+      if (!field.biaoName.empty() && field.isMore != 0 && value.find(kLinkSeparator) != value.npos)
+        throw Error(
+            "字段“{}”的类型是 0（int），只能链接一行，而不是“{}”；要链接多行，请在模板中把它的类型"
+            "改为 1 或 2",
+            field.titName, value);
       CheckInteger(fmt::format("字段“{}”", field.titName), value);
+    }
   }
 }
 

@@ -20,6 +20,9 @@ void CheckFileName(std::string_view tempName);
 void CheckFields(std::span<const TitleVO> fields);
 // One field, beside the other fields of its template.
 void CheckField(const TitleVO& field, std::span<const TitleVO> others);
+// A default that a new row could be saved with: the key's and an int field's is an integer. Not
+// part of CheckField, so that the tables of an older template can still be saved.
+void CheckDefault(const TitleVO& field);
 
 void CheckCategories(const Categories& categories);
 void CheckSubCategories(const SubCategories& subCategories);
@@ -30,7 +33,7 @@ void CheckTemplate(const XMLTempVO& record, std::span<const XMLTempVO> others);
 
 // A row that a save is about to write, with the fields of its template. Text fields and int lists
 // take any text; an int field takes nothing or a 32-bit decimal integer, and so does the key, which
-// must not be empty. A multi-link holds keys joined by "_", whatever its type says.
+// must not be empty. A multi-link holds keys joined by "_", so one of type int links to one row.
 void CheckRow(const Row& row, std::span<const TitleVO> fields);
 
 // Refuses to give `row` the key of another row of `rows`, unless the row that it replaces

@@ -1,13 +1,8 @@
 #include "tools/table_model/csharp_names.h"
 
-#include <locale.h>
-#include <clocale>
-#include <cwctype>
-
 #include <algorithm>
 #include <array>
 
-#include "platform/base/error.h"
 #include "platform/base/text.h"
 
 namespace tables {
@@ -29,22 +24,30 @@ constexpr std::array<std::string_view, 81> kKeywords = {
     "typeof",    "uint",      "ulong",     "unchecked",  "unsafe",   "ushort",     "using",
     "virtual",   "void",      "volatile",  "while"};
 
-// Unicode's classes, whatever locale the process runs in.
-locale_t UnicodeClasses() {
-  static const locale_t classes = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t());
-  if (!classes) throw engine::Error("the C.UTF-8 locale is missing, so names cannot be checked");
-  return classes;
-}
+struct Range {
+  char32_t first, last;
+};
+
+// Beyond ASCII, the letters of the scripts that names are written in here, assigned so long ago
+// that every compiler knows them: Latin, Greek, Cyrillic, the ideographs, kana and Hangul. The
+// locale's classes are no guide: they take digits, marks and circled letters for letters too.
+constexpr std::array<Range, 19> kLetters = {{
+    {0xAA, 0xAA},     {0xB5, 0xB5},     {0xBA, 0xBA},     {0xC0, 0xD6},
+    {0xD8, 0xF6},     {0xF8, 0x24F},                                         // Latin
+    {0x391, 0x3A1},   {0x3A3, 0x3A9},   {0x3B1, 0x3C9},                      // Greek
+    {0x400, 0x481},   {0x48A, 0x4FF},                                        // Cyrillic
+    {0x3005, 0x3007}, {0x3400, 0x4DB5}, {0x4E00, 0x9FA5},                    // ideographs
+    {0x3041, 0x3096}, {0x309D, 0x309F}, {0x30A1, 0x30FA}, {0x30FC, 0x30FF},  // kana
+    {0xAC00, 0xD7A3},                                                        // Hangul
+}};
 
 bool IsLetter(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-  return iswalpha_l(static_cast<wint_t>(c), UnicodeClasses()) != 0;
+  return std::ranges::any_of(kLetters,
+                             [c](Range range) { return c >= range.first && c <= range.last; });
 }
 
-bool IsLetterOrDigit(char32_t c) {
-  if (c < 0x80) return IsLetter(c) || (c >= '0' && c <= '9');
-  return iswalnum_l(static_cast<wint_t>(c), UnicodeClasses()) != 0;
-}
+bool IsLetterOrDigit(char32_t c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
 }  // namespace
 

@@ -5,9 +5,10 @@
 
 namespace tables {
 
-// A C# identifier that is no reserved keyword. Letters and digits of every script count, as the
-// compiler reads them; a combining mark does not, though the compiler would take one after the
-// first character.
+// A C# identifier that is no reserved keyword, in letters of the scripts that the check knows:
+// Latin, Greek, Cyrillic, the ideographs, kana and Hangul. It refuses letters of other scripts and
+// combining marks, which a compiler would take, rather than ever let through a name that it would
+// not.
 bool IsCSharpName(std::string_view name);
 
 bool IsCSharpKeyword(std::string_view name);
