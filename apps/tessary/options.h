@@ -24,5 +24,6 @@ struct Options {
   std::string screenshot;
 };
 
-// Throws on a bad option. Prints the help and gives nothing when that was asked for.
+// Throws on a bad option, such as a package that cannot be opened or a screenshot that could not
+// be written. Prints the help and gives nothing when that was asked for.
 std::optional<Options> ParseOptions(int argc, char** argv);
