@@ -91,6 +91,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   add("--screenshot", "FILE", "write the last frame as PNG on quitting",
       [&](const std::string& text) { options.screenshot = WritableScreenshot(text); });
   app.add_flag("--headless", options.headless, "draw without a display");
+  app.add_flag("--check", options.check, "check the options and the settings, and start nothing");
 
   try {
     app.parse(argc, argv);

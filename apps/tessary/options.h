@@ -22,6 +22,7 @@ struct Options {
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::string screenshot;
+  bool check = false;  // only check the options and the settings
 };
 
 // Throws on a bad option, such as a package that cannot be opened or a screenshot that could not
