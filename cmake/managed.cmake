@@ -19,7 +19,7 @@ function(tessary_host_library name)
   # A bound member may hide one of its base class, as it does in C++.
   file(GLOB support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/script/managed/*.cs)
   add_custom_command(OUTPUT ${arg_OUTPUT}
-    COMMAND ${TESSARY_MCS} -t:library -optimize+ -warnaserror -nowarn:108,114,649
+    COMMAND ${TESSARY_MCS} -t:library -optimize+ ${TESSARY_MCS_WARNINGS} -nowarn:108,114,649
             -out:${arg_OUTPUT} ${generated} ${support} ${arg_SOURCES}
     DEPENDS ${generated} ${support} ${arg_SOURCES})
   add_custom_target(${name} ALL DEPENDS ${arg_OUTPUT})

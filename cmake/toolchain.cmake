@@ -18,8 +18,16 @@ endif()
 
 # Designated initialisers leave members at their defaults on purpose, and g++ 12 reports
 # overlapping copies inside std::string that cannot happen.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+# Warnings are errors where CMAKE_COMPILE_WARNING_AS_ERROR is on: in the developers' presets and in
+# CI, so that none slips in. A user's build goes on past them, since a newer compiler or library
+# warns of things that the project's code did not cause. The C# compiler follows the same switch.
+set(TESSARY_MCS_WARNINGS)
+if(CMAKE_COMPILE_WARNING_AS_ERROR)
+  set(TESSARY_MCS_WARNINGS -warnaserror)
+endif()
 
 option(TESSARY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TESSARY_SANITIZE)

@@ -34,14 +34,18 @@ void QuitOnSignals() {
   pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
 }
 
-void Configure(const Options& options) {
+// What the options alone could not judge, without changing anything.
+void ReadSettingsAndCheckScene(const Options& options) {
   Settings& settings = Settings::Current();
   settings.ReadFile(InstallFolder() + "/sample/settings.json");
   if (!options.settings.empty()) settings.ReadFile(options.settings);
-  settings.ApplyToApplication();
   if (!Scene::Exists(options.scene))
     throw Error("--scene: there is no scene \"{}\"", options.scene);
+}
 
+void Configure(const Options& options) {
+  Settings& settings = Settings::Current();
+  settings.ApplyToApplication();
   CreateFolder(options.data);
   Application::platform = options.platform;
   Application::identifier = "com.tessary.kelo";
@@ -101,6 +105,8 @@ int main(int argc, char** argv) {
   try {
     options = ParseOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
+    ReadSettingsAndCheckScene(*options);
+    if (options->check) return EXIT_SUCCESS;
     Configure(*options);
   } catch (const std::exception& error) {
     LogError("tessary: {}", error.what());

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "platform/assets/built_in_resources.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/base/zip_archive.h"
 #include "platform/system/window.h"
 
 using namespace engine;
@@ -40,6 +42,19 @@ std::uint64_t ParseFrames(const std::string& text) {
   return frames;
 }
 
+// The package is read only when the game needs it, long after the start: an unreadable one is
+// refused at once.
+std::string OpenablePackage(const std::string& path) {
+  InPlace("--package", [&] { ZipReader{path}; });
+  return path;
+}
+
+// The picture is written at the end, after all the frames, which would then have run for nothing.
+std::string WritableScreenshot(const std::string& path) {
+  InPlace("--screenshot", [&] { CheckReplaceable(path); });
+  return path;
+}
+
 std::string DefaultDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && *dataHome == '/') return fmt::format("{}/tessary", dataHome);
@@ -64,7 +79,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   add("--platform", "KIND", "android, ios, linux (default), macos, windows, windows-editor, ...",
       [&](const std::string& text) { options.platform = ParsePlatform(text); });
   add("--package", "FILE", "the application package; default: the sample's",
-      [&](const std::string& text) { options.package = text; });
+      [&](const std::string& text) { options.package = OpenablePackage(text); });
   add("--data", "DIR", "the persistent data folder; default: under XDG_DATA_HOME",
       [&](const std::string& text) { options.data = text; });
   add("--settings", "FILE", "a JSON object; a missing key keeps the sample's value",
@@ -74,8 +89,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   add("--frames", "N", "quit after N frames of this process",
       [&](const std::string& text) { options.frames = ParseFrames(text); });
   add("--screenshot", "FILE", "write the last frame as PNG on quitting",
-      [&](const std::string& text) { options.screenshot = text; });
+      [&](const std::string& text) { options.screenshot = WritableScreenshot(text); });
   app.add_flag("--headless", options.headless, "draw without a display");
+  app.add_flag("--check", options.check, "check the options and the settings, and start nothing");
 
   try {
     app.parse(argc, argv);

@@ -22,7 +22,9 @@ struct Options {
   bool headless = false;
   std::optional<std::uint64_t> frames;
   std::string screenshot;
+  bool check = false;  // only check the options and the settings
 };
 
-// Throws on a bad option. Prints the help and gives nothing when that was asked for.
+// Throws on a bad option, such as a package that cannot be opened or a screenshot that could not
+// be written. Prints the help and gives nothing when that was asked for.
 std::optional<Options> ParseOptions(int argc, char** argv);

@@ -50,6 +50,14 @@ std::string DataManager::PrepareUrl() {
                      SubChannel, ApkVersion());
 }
 
+std::string DataManager::ServerFailure(std::string_view request, std::string_view url,
+                                       std::string_view error) {
+  const char* settings = UsesReleaseHost() ? "the setting releaseHost names"
+                                           : "the settings testHost and testPort name";
+  return fmt::format("{} failed: {}. It went to {}, the game server that {}.", request, error, url,
+                     settings);
+}
+
 std::string DataManager::ApkVersion() {
   const bool known =
       CurConnectType >= ConnectType::Develop && CurConnectType <= ConnectType::Product;

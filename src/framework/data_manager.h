@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/json.h"
 
@@ -57,6 +58,11 @@ class DataManager {
   static std::string TevuMaiDianUrl();
   static std::string HotPackageUrl();
   static std::string CdnPackageUrl();
+
+  // For the log: a request to the game server that failed, the address it went to, and the
+  // settings that chose that address. `request` names it, such as "The prepare request".
+  static std::string ServerFailure(std::string_view request, std::string_view url,
+                                   std::string_view error);
 
   static std::string ApkVersion();
   // Throws when TvPresetProperties is not JSON.

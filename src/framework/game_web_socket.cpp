@@ -123,5 +123,5 @@ FrameTask GameWebSocket::PostThrowRequest(std::string url, std::string msg, std:
   if (reply.ok())
     Log(reply.body);
   else
-    LogError(reply.error);
+    LogError(DataManager::ServerFailure("The exception report", url, reply.error));
 }

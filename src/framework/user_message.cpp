@@ -289,7 +289,8 @@ std::string SyntaxWhat(const SyntaxError& error) {
     case Kind::Other:
       break;
   }
-  return fmt::format("读取程序报告了未知的错误（{}）", error.detail());
+  // The reader's own words for it are in the log.
+  return fmt::format("读取程序报告了未知的错误（错误码 {}）", error.code());
 }
 
 std::string SyntaxReason(const SyntaxError& error) {

@@ -95,10 +95,11 @@ void Main::RepairResources() {
 
 FrameTask Main::PrepareGame() {
   Log("进入游戏流程3");
-  WebReply reply = co_await WebGet(DataManager::PrepareUrl(), kStartUpTimeout);
+  const std::string url = DataManager::PrepareUrl();
+  WebReply reply = co_await WebGet(url, kStartUpTimeout);
   const std::optional<PrepareVo> answer = ReadReply(reply, "", ParsePrepareReply);
   if (!answer) {
-    Log(reply.error);
+    Log(DataManager::ServerFailure("The prepare request", url, reply.error));
     ConfirmOrQuit("网络异常，是否重新连接", [this] { StartTask(PrepareGame()); });
   } else if (answer->code != 0) {
     ShowRefusal(answer->desc);
@@ -171,7 +172,10 @@ FrameTask Main::HotJudge() {
     // Another run of the road may have got there first.
     if (GivesWayToResourceWork()) co_return;
     list = ReadReply(reply, "热更应答：", PatchFile::Parse);
-    if (!list) co_await ShowPatchListFailure(reply.error);
+    if (!list) {
+      Log(DataManager::ServerFailure("The patch list request", url, reply.error));
+      co_await ShowPatchListFailure(reply.error);
+    }
   }
 
   state.urlPatchFile = *list;
@@ -267,7 +271,7 @@ FrameTask Main::TevuMainDian(int action) {
                                    {"subChannel", DataManager::SubChannel},
                                    {"deviceId", DataManager::GetDeviceId()},
                                    {"distinctId", ToJson(DataManager::DistinctId)}});
-  const WebReply reply =
-      co_await WebPost(DataManager::TevuMaiDianUrl(), "application/json", event.Dump());
-  if (!reply.ok()) Log(reply.error);
+  const std::string url = DataManager::TevuMaiDianUrl();
+  const WebReply reply = co_await WebPost(url, "application/json", event.Dump());
+  if (!reply.ok()) Log(DataManager::ServerFailure("The analytics event", url, reply.error));
 }

@@ -31,7 +31,17 @@ TEST(CommandLine, BadOptionOrSettingsFileExitsWithOneLine) {
       {{"--settings", "absent.json"}, "absent.json"},
       {settings("cut.json", "{"), "cut.json: line 1"},
       {settings("port.json", R"({"testPort": 70000})"), "port.json: testPort"},
-      {settings("key.json", R"({"testport": 1})"), "testport"}};
+      {settings("key.json", R"({"testport": 1})"), "testport"},
+      // Refused before the first frame, not once the frames have run.
+      {{"--frames", "1", "--screenshot", "/nowhere/last.png"},
+       "--screenshot: /nowhere/last.png: cannot write: No such file or directory"},
+      {{"--frames", "1", "--screenshot", "/sys/last.png"},
+       "--screenshot: /sys/last.png: cannot write: Permission denied"},
+      {{"--frames", "1", "--screenshot", "/tmp"}, "--screenshot: /tmp: cannot replace"},
+      {{"--frames", "1", "--package", "absent.zip"},
+       "--package: absent.zip: cannot open: No such file or directory"},
+      {{"--frames", "1", "--package", test::WriteTempFile("notes.zip", "not an archive")},
+       "notes.zip: damaged archive"}};
   for (const auto& [options, complaint] : cases) {
     const ProcessResult result = RunTessary(R"("$@" 2>&1 >/dev/null)", options);
     EXPECT_EQ(result.exitCode, 2) << complaint;

@@ -150,6 +150,30 @@ TEST(UserMessage, WordsEveryErrorNumberOfTheSystem) {
   }
 }
 
+// A later edition of a library, or of the system, has codes that this build cannot name. They are
+// said in general terms with their number, and the library's own words go to the log.
+TEST(UserMessage, SaysACodeThatThisBuildDoesNotKnowWithItsNumber) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      // Past every code that the XML reader's editions name, and below the enumeration's bound.
+      {[] { throw engine::XmlSyntaxError(60, 3, 7); },
+       "第 3 行第 7 列：不是有效的 XML：读取程序报告了未知的错误（错误码 60）"},
+      {[] { throw engine::JsonSyntaxError(1000, 1, 2); },
+       "第 1 行第 2 列：不是有效的 JSON：读取程序报告了未知的错误（错误码 1000）"},
+      {[] { throw engine::FileError("/m/7.json", "write", 4000); },
+       "/m/7.json：无法写入：系统错误（错误号 4000）"},
+      {[] { throw std::system_error(4000, std::generic_category()); }, "系统错误（错误号 4000）"},
+  };
+  for (const auto& [failing, said] : cases) EXPECT_EQ(SaidFor(failing), said);
+
+  EXPECT_EQ(engine::XmlSyntaxError(60, 3, 7).what(), std::string("line 3, column 7: error 60"));
+  // The codes that this build knows keep their own words, the library's among them.
+  const engine::SyntaxError mismatched = engine::XmlSyntaxError(7, 2, 6);
+  EXPECT_EQ(UserMessage(mismatched), "第 2 行第 6 列：不是有效的 XML：结束标记与开始标记不一致");
+  EXPECT_EQ(mismatched.what(), std::string("line 2, column 6: mismatched tag"));
+  EXPECT_EQ(UserMessage(engine::JsonSyntaxError(1, 1, 1)),
+            "第 1 行第 1 列：不是有效的 JSON：格式不正确");
+}
+
 TEST(UserMessage, LeavesTheLogsEnglish) {
   try {
     engine::InPlace("7.json", [] { throw engine::FileError("/m/7.png", "open", ENOENT); });

@@ -1,4 +1,5 @@
 #include "framework/data_manager.h"
+#include "framework/settings.h"
 #include "host/screens/first_loading.h"
 #include "host/screens/hot_load.h"
 #include "host/update/hot_load_manager.h"
@@ -107,6 +108,43 @@ TEST_F(Road, AFailedPrepareRequestOffersRetryOrQuit) {
   Press(*AwaitPopUp().cancelBtn);
   EXPECT_TRUE(Application::quitRequested());
   EXPECT_EQ(test::CountLogged("进入游戏流程4"), 0);
+}
+
+// Without a game server a terminal would otherwise say only "Couldn't connect to server".
+TEST_F(Road, AFailedRequestSaysWhereItWentAndWhichSettingsChoseThatServer) {
+  const auto failureLogged = [](std::string_view request) {
+    std::string found;
+    for (const std::string& line : test::LogLines())
+      if (line.starts_with(request)) found = line;
+    return found;
+  };
+  const std::string server = fmt::format("http://127.0.0.1:{}/tqor_hall", game.server.port());
+  Answer("/prepare", {.delivery = sample::Delivery::DropUnanswered});
+  Boot();
+  Press(*AwaitPopUp().sureBtn);
+  EXPECT_THAT(failureLogged("The prepare request failed: "),
+              testing::MatchesRegex(".+\\. It went to " + server +
+                                    "/prepare\\?.+, the game server that the settings testHost and "
+                                    "testPort name\\."));
+
+  AnswerJson("/prepare", R"({"code": 0})");
+  Answer("/patches", {.status = 503});
+  Press(*AwaitPopUp().sureBtn);
+  AwaitPopUp();
+  EXPECT_THAT(failureLogged("The patch list request failed: "),
+              testing::HasSubstr("It went to " + server + "/patches?"));
+}
+
+TEST_F(Road, AFailedRequestToTheReleaseServerNamesItsSetting) {
+  channelJson = R"({"connectType": 1, "UseLocalRes": 1})";
+  Settings::Current().releaseHost = "127.0.0.1:1";
+  Boot();
+  AwaitPopUp();
+  const std::string said = "Couldn't connect to server. It went to https://127.0.0.1:1/tqen_hall";
+  const char* releaseHost = ", the game server that the setting releaseHost names.";
+  EXPECT_EQ(test::CountLogged("The prepare request failed: " + said + "/prepare?"), 1);
+  EXPECT_EQ(test::CountLogged("The analytics event failed: " + said + "/maidian" + releaseHost), 1);
+  EXPECT_EQ(test::CountLogged(releaseHost), 2);
 }
 
 class Refused : public Road, public testing::WithParamInterface<const char*> {};

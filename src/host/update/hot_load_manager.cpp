@@ -33,8 +33,12 @@ FrameTask HotLoadManager::SetConfig() {
   HotLoadManager& state = Instance();
   const WebReply reply = co_await WebGet(state.rootConfigPath, kTimeoutSeconds);
   state.config.reset();
+  if (!reply.ok()) {
+    LogError(DataManager::ServerFailure("The root configuration request", state.rootConfigPath,
+                                        reply.error));
+    co_return;
+  }
   try {
-    if (!reply.ok()) throw Error(reply.error);
     state.config = FromJson<Config>(Json::Parse(reply.body));
   } catch (const Error& error) {
     LogError("{}: {}", state.rootConfigPath, error.what());

@@ -86,7 +86,7 @@ class SyntaxError : public Error {
  public:
   // What is wrong, in terms that hold for every format the readers know.
   enum class Kind {
-    Other,         // unknown to this program; see the detail
+    Other,         // unknown to this program, such as a later edition's; see the code
     Malformed,     // not well formed
     Unfinished,    // the text ends too early
     Unclosed,      // the text ends inside a tag, a name or a value
@@ -115,27 +115,31 @@ class SyntaxError : public Error {
     ReaderFault,           // the program used the reader wrongly; nothing in the text
   };
 
-  // `message` is the English reason; `format` names the format, such as "JSON".
+  // `message` is the English reason; `format` names the format, such as "JSON"; `code` is the
+  // reader's own number for what is wrong, 0 where it has none.
   SyntaxError(std::string message, std::string format, std::size_t line, std::size_t column,
-              Kind kind, std::string detail)
+              Kind kind, std::string detail, int code = 0)
       : Error(std::move(message)),
         format_(std::move(format)),
         line_(line),
         column_(column),
         kind_(kind),
-        detail_(std::move(detail)) {}
+        detail_(std::move(detail)),
+        code_(code) {}
 
   const std::string& format() const { return format_; }
   std::size_t line() const { return line_; }
   std::size_t column() const { return column_; }
   Kind kind() const { return kind_; }
   const std::string& detail() const { return detail_; }
+  int code() const { return code_; }
 
  private:
   std::string format_;
   std::size_t line_, column_;
   Kind kind_;
   std::string detail_;
+  int code_;
 };
 
 // For a text whose first byte that is not UTF-8 stands at `offset`: where it stands, in lines and

@@ -205,6 +205,12 @@ void WriteBytes(const std::string& path, ByteView bytes) {
   file.Commit();
 }
 
+void CheckReplaceable(const std::string& path) {
+  if (FolderExists(path)) throw FileError(path, "replace", EISDIR);
+  // Never committed, it is removed as it goes.
+  const FileReplacement probe(WritableTarget(path));
+}
+
 void WriteText(const std::string& path, std::string_view text) { WriteBytes(path, AsBytes(text)); }
 
 void CopyFile(const std::string& from, const std::string& to) {

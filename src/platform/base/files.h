@@ -85,6 +85,9 @@ class FileReplacement {
 
 // Replace the file whole. Its folder must exist.
 void WriteBytes(const std::string& path, ByteView bytes);
+// Throws the error that WriteBytes would meet now for want of the folder, or of the right to write
+// there. Changes nothing.
+void CheckReplaceable(const std::string& path);
 void WriteText(const std::string& path, std::string_view text);
 void CopyFile(const std::string& from, const std::string& to);
 

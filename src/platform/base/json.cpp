@@ -40,9 +40,37 @@ SyntaxError::Kind SyntaxKindOf(const boost::json::error_code& code) {
     case error::key_too_large:
     case error::string_too_large:
       return Kind::TooLarge;
-    default:  // the errors of the library's other parts, which a parse does not give
+    // The errors of the library's other parts, which a parse does not give.
+    case error::input_error:
+    case error::exception:
+    case error::test_failure:
+    case error::missing_slash:
+    case error::invalid_escape:
+    case error::token_not_number:
+    case error::value_is_scalar:
+    case error::not_found:
+    case error::token_overflow:
+    case error::past_the_end:
+    case error::not_number:
+    case error::not_exact:
+    case error::not_null:
+    case error::not_bool:
+    case error::not_array:
+    case error::not_object:
+    case error::not_string:
+    case error::size_mismatch:
+    case error::exhausted_variants:
+    case error::unknown_name:
       return Kind::ReaderFault;
+    default:  // a code of a later edition of the library
+      return Kind::Other;
   }
+}
+
+SyntaxError ParseError(const boost::json::error_code& code, std::size_t line, std::size_t column) {
+  const std::string detail = code.message();
+  return SyntaxError(fmt::format("line {}, column {}: not valid JSON: {}", line, column, detail),
+                     "JSON", line, column, SyntaxKindOf(code), detail, code.value());
 }
 
 Json Convert(const boost::json::value& value) {
@@ -160,6 +188,11 @@ Json Json::Object(Members members) {
   return json;
 }
 
+SyntaxError JsonSyntaxError(int code, std::size_t line, std::size_t column) {
+  return ParseError(boost::json::make_error_code(static_cast<boost::json::error>(code)), line,
+                    column);
+}
+
 Json Json::Parse(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   boost::json::parse_options options;
@@ -174,9 +207,7 @@ Json Json::Parse(std::string_view text) {
       throw NotUtf8Error(text, *bad, "JSON");
     const auto line = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n') + 1);
     const std::size_t column = read.size() - (read.rfind('\n') + 1) + 1;
-    throw SyntaxError(
-        fmt::format("line {}, column {}: not valid JSON: {}", line, column, error.message()),
-        "JSON", line, column, SyntaxKindOf(error), error.message());
+    throw ParseError(error, line, column);
   }
   return Convert(parser.release());
 }

@@ -117,4 +117,8 @@ class Json {
   std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Items, Members> value_;
 };
 
+// The parser's error for its error number `code`, at a place counted from 1. A number that this
+// program does not know, such as a later edition's, is of the kind Other and keeps its number.
+SyntaxError JsonSyntaxError(int code, std::size_t line, std::size_t column);
+
 }  // namespace engine

@@ -82,8 +82,9 @@ SyntaxError::Kind KindOf(XML_Error code) {
     case XML_ERROR_INVALID_ARGUMENT:
     case XML_ERROR_NO_BUFFER:
       return Kind::ReaderFault;
+    default:  // a code of a later edition of the library
+      return Kind::Other;
   }
-  return Kind::Other;  // a code of a later edition of the library
 }
 
 // The tree is destroyed recursively, so a document must not decide how deep the stack gets.
@@ -141,12 +142,8 @@ class TreeReader {
       error.AddPlace(std::string(source));
       return error;
     }
-    const std::size_t line = XML_GetCurrentLineNumber(parser_.get());
-    const std::size_t column = XML_GetCurrentColumnNumber(parser_.get()) + 1;
-    const std::string detail =
-        code == XML_ERROR_ABORTED ? "elements nest too deeply" : XML_ErrorString(code);
-    SyntaxError error(fmt::format("line {}, column {}: {}", line, column, detail), "XML", line,
-                      column, KindOf(code), detail);
+    SyntaxError error = XmlSyntaxError(code, XML_GetCurrentLineNumber(parser_.get()),
+                                       XML_GetCurrentColumnNumber(parser_.get()) + 1);
     error.AddPlace(std::string(source));
     return error;
   }
@@ -224,6 +221,16 @@ std::string_view ReferenceTo(char c) {
 const std::string* XmlElement::FindAttribute(std::string_view attributeName) const {
   const auto found = std::ranges::find(attributes, attributeName, &XmlAttribute::name);
   return found == attributes.end() ? nullptr : &found->value;
+}
+
+SyntaxError XmlSyntaxError(int code, std::size_t line, std::size_t column) {
+  const auto known = static_cast<XML_Error>(code);
+  const XML_LChar* said = XML_ErrorString(known);
+  const std::string detail = known == XML_ERROR_ABORTED ? "elements nest too deeply"
+                             : said                     ? said
+                                                        : fmt::format("error {}", code);
+  return SyntaxError(fmt::format("line {}, column {}: {}", line, column, detail), "XML", line,
+                     column, KindOf(known), detail, code);
 }
 
 XmlDocument ParseXmlDocument(std::string_view document, std::string_view source) {

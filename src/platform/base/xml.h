@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/error.h"
+
 namespace engine {
 
 struct XmlAttribute {
@@ -43,6 +45,10 @@ struct XmlDocument {
 XmlDocument ParseXmlDocument(std::string_view document, std::string_view source);
 // Its root element alone.
 XmlElement ParseXml(std::string_view document, std::string_view source);
+
+// The reader's error for its error number `code`, at a place counted from 1. A number that this
+// program does not know, such as a later edition's, is of the kind Other and keeps its number.
+SyntaxError XmlSyntaxError(int code, std::size_t line, std::size_t column);
 
 // Whether `name` can name an element or an attribute.
 bool IsXmlName(std::string_view name);

@@ -185,7 +185,8 @@ void Program::Send(Uniform& uniform, const ShaderValue& value) {
       return glUniformMatrix4fv(at, 1, GL_FALSE, &matrix[0].x);
     }
     default:
-      throw Error("the uniform {} is of a type that cannot be set", uniform.id.name());
+      throw Error("the uniform {} is of a type that cannot be set (GL type {:#x})",
+                  uniform.id.name(), uniform.type);
   }
 }
 
