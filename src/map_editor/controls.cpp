@@ -6,6 +6,7 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/pointer_listener.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/widget_input.h"
 
 namespace Map {
 
@@ -30,6 +31,11 @@ int ReadNonNegative(const TextInput& input, std::string_view caption) {
 }
 
 void ShowValue(TextInput& input, std::string value) { input.label->SetText(std::move(value)); }
+
+void ShowInPlaceOfTyped(TextInput& input, std::string value) {
+  input.SetValue(std::move(value));
+  if (engine::WidgetInput::focus() == &input) input.Focus();
+}
 
 void GrowList(GridLayout& list, const SceneObject& row, int count) {
   while (list.object().childCount() < count) row.Instantiate(&list.object());

@@ -331,6 +331,7 @@ TEST_F(MapEditor, ChangingTheEntryCountKeepsTheEntriesTyped) {
     Fill(count, "");
     EXPECT_EQ(ValueOf(count), "0");
     test::TypeText(number);
+    EXPECT_EQ(ValueOf(count), number) << "the 0 shown for the emptied count gives way to it";
   };
   Fill(count, "2");
   for (const auto& [row, id, probability] : {std::tuple{0, "201", "60"}, {1, "202", "40"}}) {
@@ -342,6 +343,11 @@ TEST_F(MapEditor, ChangingTheEntryCountKeepsTheEntriesTyped) {
   Fill(count, "10");
   retype("1");
   EXPECT_THAT((std::vector{shown(0), shown(1)}), ElementsAre("201/60", "hidden"));
+  Fill(count, "");
+  test::TypeText("-");
+  EXPECT_EQ(ToastText(), "条目数须在 0 到 20 之间") << "a sign is not dropped without a word";
+  test::TypeText("1");
+  EXPECT_EQ(ValueOf(count), "1") << "the count put back for the sign gives way as well";
   Click("sureBtn");
   EXPECT_THAT(map().RegionDataDictionary["1"].RefreshProbability["0"], ElementsAre("201_60"));
 
@@ -398,6 +404,9 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   Fill("idInput", "");
   EXPECT_EQ(ValueOf("idInput"), "0");
   EXPECT_EQ(Cell(5, 0).ToString(), "__99__5_0");
+  test::TypeText("12");
+  EXPECT_EQ(ValueOf("idInput"), "12") << "the 0 shown for the emptied id gives way to it";
+  EXPECT_EQ(Cell(5, 0).TouchId, 12);
   EXPECT_EQ(Cell(4, -2).ToString(), "__5_120_4_-2_two\nlines");
 
   Click("cleanButton");

@@ -114,12 +114,12 @@ bool RegionRandom::Changed() const {
 }
 
 void RegionRandom::OnTypeCountChange() {
-  if (typeCountInput->value().empty()) return typeCountInput->SetValue("0");
+  if (typeCountInput->value().empty()) return ShowInPlaceOfTyped(*typeCountInput, "0");
   const int count = engine::ParseInt(typeCountInput->value()).value_or(-1);
   if (count >= 0 && count <= kMaxEntries) {
     ShowRows(count);
   } else {
-    ShowValue(*typeCountInput, std::to_string(lastTypeCount));
+    ShowInPlaceOfTyped(*typeCountInput, std::to_string(lastTypeCount));
     ShowToast(fmt::format("条目数须在 0 到 {} 之间", kMaxEntries));
   }
 }
