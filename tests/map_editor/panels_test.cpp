@@ -293,10 +293,13 @@ TEST_F(MapEditor, TheRegionPopUpStoresAllOfItsInputsOrNone) {
   Click("sureBtn");
   EXPECT_THAT(ToastText(), HasSubstr("世界玩家3"));
   Fill(id, "10");
-  Fill("kind6/countInput", "many");
-  Click("sureBtn");
-  EXPECT_THAT(ToastText(), HasSubstr("many"));
-  EXPECT_EQ(map().RegionDataDictionary, before);
+  for (const auto& [typed, reason] : {std::pair{"many", "空气墙的刷新数量“many”不是有效的整数"},
+                                      {"-3", "空气墙的刷新数量须是 0 或更大的整数，不能是 -3"}}) {
+    Fill("kind6/countInput", typed);
+    Click("sureBtn");
+    EXPECT_EQ(ToastText(), reason);
+    EXPECT_EQ(map().RegionDataDictionary, before);
+  }
 
   Fill("kind6/countInput", "0");
   Click("sureBtn");

@@ -140,7 +140,7 @@ void RegionRandom::ShowRows(int count) {
 }
 
 RegionRandom::Table RegionRandom::Read() const {
-  Table table{.count = ReadNumber(*countInput, nameLabel->text() + "的刷新数量")};
+  Table table{.count = ReadNonNegative(*countInput, nameLabel->text() + "的刷新数量")};
   for (int k = 0; k < lastTypeCount; ++k)
     table.entries.push_back(EntryRow(typeContent->object().child(k)).Read());
   return table;
