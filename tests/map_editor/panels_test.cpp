@@ -395,9 +395,10 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   EXPECT_EQ(Find("gridPosLabel").RequireComponent<Label>().text(), "世界位置【4,-2】");
   EXPECT_TRUE(TagRow(Rows().child(5)).toggle().value());
   EXPECT_EQ(view->blinkSprite->transform().localPosition(), Vec3(180, 30, 0));
-  for (const auto& [typed, reason] : {std::pair{"99999999999", "“99999999999”"},
-                                      {"abc", "ID“abc”不是有效的整数"},
-                                      {"-3", "ID须是 0 或更大的整数，不能是 -3"}}) {
+  for (const auto& [typed, reason] :
+       {std::pair{"99999999999", "ID“99999999999”超出了整数的范围（-2147483648 到 2147483647）"},
+        {"abc", "ID“abc”不是有效的整数"},
+        {"-3", "ID须是 0 或更大的整数，不能是 -3"}}) {
     UIManager::Instance().CloseUI<Toast>();
     Fill("idInput", typed);
     EXPECT_THAT(ToastText(), HasSubstr(reason));
