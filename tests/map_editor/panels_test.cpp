@@ -6,6 +6,7 @@
 #include "map_editor/puzzle_tags.h"
 #include "map_editor/toast.h"
 #include "platform/animation/skeleton.h"
+#include "platform/base/text.h"
 #include "platform/pipeline/line_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
@@ -565,6 +566,36 @@ TEST_F(MapEditor, AQuestionTakesItsStepOnlyWhenConfirmedAndStandsInFront) {
   EXPECT_THAT(taken, ElementsAre("c"));
   EXPECT_FALSE(IsShown("ConfirmPop"));
   EXPECT_TRUE(IsShown("SavePop") && IsShown("AddWallPop")) << "the step may open a pop-up";
+}
+
+// The end of a question is often what the answer turns on, as in 替换's word on the picture.
+TEST_F(MapEditor, AQuestionShowsWholeAboveItsButtons) {
+  const std::string longest =
+      "关卡 2147483647 已有地图，替换它吗？\n底图仍用它原有的 2147483647.png（16384 × 16384，"
+      "会拉伸到 1000000 × 1000000），不复制所选的图片。";
+  float shortHeight = 0;
+  for (const std::string& text : {std::string("丢弃？"), longest, std::string("丢弃？")}) {
+    SCOPED_TRACE(text);
+    AskThen({.text = text});
+    Label& question = Find("ConfirmPop/body/question").RequireComponent<Label>();
+    std::u32string shown;
+    for (const auto& line : question.layout().lines())
+      shown += question.layout().text().substr(line.range.begin, line.range.size());
+    EXPECT_EQ(engine::EncodeUtf8(shown), engine::ReplaceAll(text, "\n", ""));
+    const engine::Rect words = question.screenRect();
+    for (const char* button : {"ConfirmPop/body/sureBtn", "ConfirmPop/body/cancelBtn"})
+      EXPECT_GT(words.min().y, Find(button).RequireComponent<Widget>().screenRect().max().y);
+    const engine::Rect card = Find("ConfirmPop/body").RequireComponent<Widget>().screenRect();
+    EXPECT_GT(words.min().y, card.min().y);
+    EXPECT_LT(words.max().y, card.max().y);
+    if (shortHeight == 0) shortHeight = card.height;
+    if (text == longest) {
+      EXPECT_GT(card.height, shortHeight);
+    } else {
+      EXPECT_EQ(card.height, shortHeight) << "a short question keeps the card as it was made";
+    }
+    Click("ConfirmPop/body/cancelBtn");
+  }
 }
 
 TEST_F(MapEditor, TheSecondClickOfADoubleClickOnAPopUpsButtonPaintsNothing) {
