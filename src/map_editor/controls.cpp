@@ -1,11 +1,15 @@
 #include "map_editor/controls.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "map_editor/toast.h"
 #include "platform/base/error.h"
 #include "platform/base/text.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/pointer_listener.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/widget_input.h"
 
 namespace Map {
 
@@ -20,6 +24,13 @@ void BindClick(SceneObject& button, std::function<void()> action) {
 int ReadNumber(const TextInput& input, std::string_view caption) {
   if (const std::optional<int> number = engine::ParseInt(input.value())) return *number;
   if (input.value().empty()) throw engine::Error("{}不能为空", caption);
+  // A whole number of many digits is one; it only does not fit.
+  std::string_view digits = engine::Trim(input.value());
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    throw engine::Error("{}“{}”超出了整数的范围（{} 到 {}）", caption, input.value(),
+                        std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  }
   throw engine::Error("{}“{}”不是有效的整数", caption, input.value());
 }
 
@@ -30,6 +41,11 @@ int ReadNonNegative(const TextInput& input, std::string_view caption) {
 }
 
 void ShowValue(TextInput& input, std::string value) { input.label->SetText(std::move(value)); }
+
+void ShowInPlaceOfTyped(TextInput& input, std::string value) {
+  input.SetValue(std::move(value));
+  if (engine::WidgetInput::focus() == &input) input.Focus();
+}
 
 void GrowList(GridLayout& list, const SceneObject& row, int count) {
   while (list.object().childCount() < count) row.Instantiate(&list.object());

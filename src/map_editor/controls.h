@@ -18,6 +18,10 @@ int ReadNumber(const TextInput& input, std::string_view caption);
 int ReadNonNegative(const TextInput& input, std::string_view caption);
 // Shows a stored value without telling the input's change handlers, which would store it again.
 void ShowValue(TextInput& input, std::string value);
+// Puts `value` in place of what the user typed, and selects it while the user is typing there, so
+// that the next keys replace it: an emptied count that shows 0 then becomes 3, not 03, when 3 is
+// typed. Tells the change handlers.
+void ShowInPlaceOfTyped(TextInput& input, std::string value);
 
 // Adds copies of `row` until the grid has `count` children, and lays it out.
 void GrowList(GridLayout& list, const SceneObject& row, int count);

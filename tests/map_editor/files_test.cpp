@@ -95,9 +95,10 @@ TEST_F(MapEditor, ADesignerMakesSavesReopensAndCapturesAMap) {
   Click("openButton");
   EXPECT_EQ(dialogs.questions.back().startFolder, engine::Application::persistentFolder + "/Map/");
   EXPECT_EQ(view->PuzzleItemDic.At({4, 0})->GetComponentInTree<Label>()->text(), "1001");
-  engine::WriteText(saved, "stale");
+  engine::WriteText(saved, "stale");  // another program's change, which this save writes over
   Click("leftContent/saveButton");
-  Answer(true);  // the question that another program's change asks
+  EXPECT_EQ(QuestionText(), "关卡 12 的地图已在别处被修改，保存会覆盖那些修改。");
+  Answer(true);
   EXPECT_EQ(ReadText(saved), expected);
 
   const Image snapshot = Capture();

@@ -6,6 +6,7 @@
 #include "map_editor/puzzle_tags.h"
 #include "map_editor/toast.h"
 #include "platform/animation/skeleton.h"
+#include "platform/base/text.h"
 #include "platform/pipeline/line_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
@@ -293,10 +294,13 @@ TEST_F(MapEditor, TheRegionPopUpStoresAllOfItsInputsOrNone) {
   Click("sureBtn");
   EXPECT_THAT(ToastText(), HasSubstr("世界玩家3"));
   Fill(id, "10");
-  Fill("kind6/countInput", "many");
-  Click("sureBtn");
-  EXPECT_THAT(ToastText(), HasSubstr("many"));
-  EXPECT_EQ(map().RegionDataDictionary, before);
+  for (const auto& [typed, reason] : {std::pair{"many", "空气墙的刷新数量“many”不是有效的整数"},
+                                      {"-3", "空气墙的刷新数量须是 0 或更大的整数，不能是 -3"}}) {
+    Fill("kind6/countInput", typed);
+    Click("sureBtn");
+    EXPECT_EQ(ToastText(), reason);
+    EXPECT_EQ(map().RegionDataDictionary, before);
+  }
 
   Fill("kind6/countInput", "0");
   Click("sureBtn");
@@ -331,6 +335,7 @@ TEST_F(MapEditor, ChangingTheEntryCountKeepsTheEntriesTyped) {
     Fill(count, "");
     EXPECT_EQ(ValueOf(count), "0");
     test::TypeText(number);
+    EXPECT_EQ(ValueOf(count), number) << "the 0 shown for the emptied count gives way to it";
   };
   Fill(count, "2");
   for (const auto& [row, id, probability] : {std::tuple{0, "201", "60"}, {1, "202", "40"}}) {
@@ -342,6 +347,11 @@ TEST_F(MapEditor, ChangingTheEntryCountKeepsTheEntriesTyped) {
   Fill(count, "10");
   retype("1");
   EXPECT_THAT((std::vector{shown(0), shown(1)}), ElementsAre("201/60", "hidden"));
+  Fill(count, "");
+  test::TypeText("-");
+  EXPECT_EQ(ToastText(), "条目数须在 0 到 20 之间") << "a sign is not dropped without a word";
+  test::TypeText("1");
+  EXPECT_EQ(ValueOf(count), "1") << "the count put back for the sign gives way as well";
   Click("sureBtn");
   EXPECT_THAT(map().RegionDataDictionary["1"].RefreshProbability["0"], ElementsAre("201_60"));
 
@@ -386,9 +396,10 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   EXPECT_EQ(Find("gridPosLabel").RequireComponent<Label>().text(), "世界位置【4,-2】");
   EXPECT_TRUE(TagRow(Rows().child(5)).toggle().value());
   EXPECT_EQ(view->blinkSprite->transform().localPosition(), Vec3(180, 30, 0));
-  for (const auto& [typed, reason] : {std::pair{"99999999999", "“99999999999”"},
-                                      {"abc", "ID“abc”不是有效的整数"},
-                                      {"-3", "ID须是 0 或更大的整数，不能是 -3"}}) {
+  for (const auto& [typed, reason] :
+       {std::pair{"99999999999", "ID“99999999999”超出了整数的范围（-2147483648 到 2147483647）"},
+        {"abc", "ID“abc”不是有效的整数"},
+        {"-3", "ID须是 0 或更大的整数，不能是 -3"}}) {
     UIManager::Instance().CloseUI<Toast>();
     Fill("idInput", typed);
     EXPECT_THAT(ToastText(), HasSubstr(reason));
@@ -398,6 +409,9 @@ TEST_F(MapEditor, TheFixedPointPanelEditsTheSelectedCellOnly) {
   Fill("idInput", "");
   EXPECT_EQ(ValueOf("idInput"), "0");
   EXPECT_EQ(Cell(5, 0).ToString(), "__99__5_0");
+  test::TypeText("12");
+  EXPECT_EQ(ValueOf("idInput"), "12") << "the 0 shown for the emptied id gives way to it";
+  EXPECT_EQ(Cell(5, 0).TouchId, 12);
   EXPECT_EQ(Cell(4, -2).ToString(), "__5_120_4_-2_two\nlines");
 
   Click("cleanButton");
@@ -552,6 +566,36 @@ TEST_F(MapEditor, AQuestionTakesItsStepOnlyWhenConfirmedAndStandsInFront) {
   EXPECT_THAT(taken, ElementsAre("c"));
   EXPECT_FALSE(IsShown("ConfirmPop"));
   EXPECT_TRUE(IsShown("SavePop") && IsShown("AddWallPop")) << "the step may open a pop-up";
+}
+
+// The end of a question is often what the answer turns on, as in 替换's word on the picture.
+TEST_F(MapEditor, AQuestionShowsWholeAboveItsButtons) {
+  const std::string longest =
+      "关卡 2147483647 已有地图，替换它吗？\n底图仍用它原有的 2147483647.png（16384 × 16384，"
+      "会拉伸到 1000000 × 1000000），不复制所选的图片。";
+  float shortHeight = 0;
+  for (const std::string& text : {std::string("丢弃？"), longest, std::string("丢弃？")}) {
+    SCOPED_TRACE(text);
+    AskThen({.text = text});
+    Label& question = Find("ConfirmPop/body/question").RequireComponent<Label>();
+    std::u32string shown;
+    for (const auto& line : question.layout().lines())
+      shown += question.layout().text().substr(line.range.begin, line.range.size());
+    EXPECT_EQ(engine::EncodeUtf8(shown), engine::ReplaceAll(text, "\n", ""));
+    const engine::Rect words = question.screenRect();
+    for (const char* button : {"ConfirmPop/body/sureBtn", "ConfirmPop/body/cancelBtn"})
+      EXPECT_GT(words.min().y, Find(button).RequireComponent<Widget>().screenRect().max().y);
+    const engine::Rect card = Find("ConfirmPop/body").RequireComponent<Widget>().screenRect();
+    EXPECT_GT(words.min().y, card.min().y);
+    EXPECT_LT(words.max().y, card.max().y);
+    if (shortHeight == 0) shortHeight = card.height;
+    if (text == longest) {
+      EXPECT_GT(card.height, shortHeight);
+    } else {
+      EXPECT_EQ(card.height, shortHeight) << "a short question keeps the card as it was made";
+    }
+    Click("ConfirmPop/body/cancelBtn");
+  }
 }
 
 TEST_F(MapEditor, TheSecondClickOfADoubleClickOnAPopUpsButtonPaintsNothing) {

@@ -47,7 +47,7 @@ void FixedPointNode::OnChangeSelect(int tag) {
 }
 
 void FixedPointNode::OnIdChange() {
-  if (idInput->value().empty()) return idInput->SetValue("0");
+  if (idInput->value().empty()) return ShowInPlaceOfTyped(*idInput, "0");
   // What cannot be taken as typed is refused, with the reason, and the cell keeps its id.
   Attempt("", [this] { cell().TouchId = ReadNonNegative(*idInput, "ID"); });
 }

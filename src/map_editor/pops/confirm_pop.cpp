@@ -1,5 +1,8 @@
 #include "map_editor/pops/confirm_pop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "map_editor/controls.h"
 #include "platform/base/describe.h"
 #include "platform/ui/label.h"
@@ -7,7 +10,14 @@
 
 namespace Map {
 
-ENGINE_DESCRIBE(ConfirmPop) { ENGINE_FIELDS(questionLabel, sureLabel, cancelBtn, sureBtn); }
+namespace {
+
+// Below the question: the buttons, and the margins around them.
+constexpr float kRoomForButtons = 64;
+
+}  // namespace
+
+ENGINE_DESCRIBE(ConfirmPop) { ENGINE_FIELDS(body, questionLabel, sureLabel, cancelBtn, sureBtn); }
 
 void ConfirmPop::OnEnable() {
   BindClick(*cancelBtn, [this] { CloseSelf(); });
@@ -20,8 +30,18 @@ void ConfirmPop::OnEnable() {
 void ConfirmPop::InitData(const std::any& uiData) {
   Question question = std::any_cast<Question>(uiData);
   questionLabel->SetText(std::move(question.text));
+  FitQuestion();
   sureLabel->SetText(std::move(question.sureText));
   onSure_ = std::move(question.onSure);
+}
+
+// The end of a question is often what the answer turns on, so a long one makes the card taller
+// rather than being cut short. The question takes the height of its lines.
+void ConfirmPop::FitQuestion() {
+  if (!madeHeight_) madeHeight_ = body->height();
+  const float needed =
+      questionLabel->anchor().top.value_or(0) + questionLabel->height() + kRoomForButtons;
+  body->SetSize({body->width(), std::max(*madeHeight_, std::ceil(needed))});
 }
 
 void ConfirmPop::Confirm() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "map_editor/ui_manager.h"
@@ -23,6 +24,7 @@ class ConfirmPop : public UIBase {
   // Takes a Question.
   void InitData(const std::any& uiData) override;
 
+  Handle<Widget> body;  // the card, which grows with the question
   Handle<Label> questionLabel;
   Handle<Label> sureLabel;
   Handle<SceneObject> cancelBtn, sureBtn;
@@ -30,8 +32,10 @@ class ConfirmPop : public UIBase {
  private:
   void OnEnable() override;
   void Confirm();
+  void FitQuestion();
 
   std::function<void()> onSure_;
+  std::optional<float> madeHeight_;  // of the card as the screen made it
 };
 
 // Shows the question. One that is showing already gives way to it, as if it had been cancelled.

@@ -114,12 +114,12 @@ bool RegionRandom::Changed() const {
 }
 
 void RegionRandom::OnTypeCountChange() {
-  if (typeCountInput->value().empty()) return typeCountInput->SetValue("0");
+  if (typeCountInput->value().empty()) return ShowInPlaceOfTyped(*typeCountInput, "0");
   const int count = engine::ParseInt(typeCountInput->value()).value_or(-1);
   if (count >= 0 && count <= kMaxEntries) {
     ShowRows(count);
   } else {
-    ShowValue(*typeCountInput, std::to_string(lastTypeCount));
+    ShowInPlaceOfTyped(*typeCountInput, std::to_string(lastTypeCount));
     ShowToast(fmt::format("条目数须在 0 到 {} 之间", kMaxEntries));
   }
 }
@@ -140,7 +140,7 @@ void RegionRandom::ShowRows(int count) {
 }
 
 RegionRandom::Table RegionRandom::Read() const {
-  Table table{.count = ReadNumber(*countInput, nameLabel->text() + "的刷新数量")};
+  Table table{.count = ReadNonNegative(*countInput, nameLabel->text() + "的刷新数量")};
   for (int k = 0; k < lastTypeCount; ++k)
     table.entries.push_back(EntryRow(typeContent->object().child(k)).Read());
   return table;
