@@ -235,6 +235,9 @@ struct Sequence {
   bool damaged = false;
   bool reportsAll = false;  // The report counts the whole package, not only what was not on disk.
   bool replaced = false;    // The server's archive is replaced by another at the second HEAD.
+  // When set, "tempPath/" holds a whole archive of the same version with this many bytes of noise,
+  // downloaded before the server's was replaced by the one it sends now.
+  std::size_t earlierBytes = 0;
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
@@ -351,6 +354,16 @@ const Sequence kSequences[] = {
      .onDisk = [](const std::string& archive) { return test::Noise(archive.size() + 50, 3); },
      .transfers = {"HEAD", "DISK", "HEAD", "0"},
      .reportsAll = true},
+    // The HEAD and the 416 agree that the package is shorter than the archive on disk: it is
+    // another's, however whole.
+    {.name = "AnEarlierLongerArchiveOfThePackageAndABare416",
+     .serve =
+         [](auto&, auto& reply, auto&) {
+           if (reply.status == 416) reply.headers.clear();
+         },
+     .transfers = {"HEAD", "DISK", "HEAD", "0"},
+     .reportsAll = true,
+     .earlierBytes = 5000},
     {.name = "AHead1000Long",
      .bytes = kLarge,
      .serve =
@@ -620,14 +633,18 @@ class Replies : public Download, public testing::WithParamInterface<Sequence> {
     serving.archive = game.Patch({{"file", test::Noise(row.bytes)}});
     const std::string whole = ReadText(serving.archive);
     serving.wholeSize = whole.size();
-    if (row.replaced) {
+    // The same version made again, with other bytes.
+    const auto anotherArchive = [&](std::size_t bytes, const std::string& folder) {
       Release other = game.release;
-      other.files["file"] = ToBytes(test::Noise(row.bytes, 7));
-      other.PublishPatch(before, test::TempPath("replacement"));
-      serving.replacement = test::TempPath("replacement/1.0.1.zip");
-    }
+      other.files["file"] = ToBytes(test::Noise(bytes, 7));
+      other.PublishPatch(before, test::TempPath(folder));
+      return test::TempPath(folder + "/1.0.1.zip");
+    };
+    if (row.replaced) serving.replacement = anotherArchive(row.bytes, "replacement");
     if (row.servedBytes > 0) WriteText(serving.archive, whole.substr(0, row.servedBytes));
     if (row.onDisk) PutLocal("tempPath/1.0.1.zip", row.onDisk(whole));
+    if (row.earlierBytes > 0)
+      PutLocal("tempPath/1.0.1.zip", ReadText(anotherArchive(row.earlierBytes, "earlier")));
     diskAtStart = BytesOnDisk(Local("tempPath/1.0.1.zip"));
     sizeAtStart = BytesOnDisk(serving.archive);
     game.server.Intercept(".zip", [this](const HttpRequest& request, HttpReply& reply) {

@@ -18,10 +18,12 @@ Judgement Judge(const GetFacts& get, std::optional<PackageEnd> end) {
   using enum Next;
   if (get.refused) {
     // A 416 says that the file ends at the bytes on disk, or before them. Where nothing shows that
-    // they are the package's, they are another's.
+    // they are the package's, they are another's: so is a whole archive that the HEAD says is
+    // longer than the package.
+    const bool wholeArchive = get.readsAsArchive && get.before <= get.headLength;
     const bool endsThere = get.status == engine::kRangeNotSatisfiable && get.before > 0 &&
                            (get.stated ? *get.stated == get.before
-                                       : (end && end->length == get.before) || get.readsAsArchive);
+                                       : (end && end->length == get.before) || wholeArchive);
     if (endsThere) return {Whole, PackageEnd{get.before, EndSource::Refused}};
     if (get.stated) end = {*get.stated, EndSource::Stated};
     return {get.before > 0 ? StartAgain : LeaveToWatchdog, end};
