@@ -145,6 +145,26 @@ TEST_F(Download, ARunningTransferShowsItsProgressAndIsLeftAlone) {
   EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
 }
 
+// Past a HEAD that understates, with ranges that name no total, nothing says how long the package
+// is: the screen shows the bytes instead of a share.
+TEST_F(Download, ATransferPastWhatTheHeadSaidShowsItsBytes) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  test::WriteTempFile("patches/1.0.1.zip", std::string(4 * kMegabyte, 'x'));
+  game.server.Intercept(".zip", [](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "HEAD") reply.file->length = 1'000'000;
+    if (reply.status != 206) return;
+    reply.headers = {{"Content-Range", fmt::format("bytes 0-{}/*", 4 * kMegabyte - 1)}};
+    reply.delivery = Delivery::StallInBody;
+    reply.faultOffset = 2 * kMegabyte;
+  });
+  Boot();
+  AwaitLog("正在更新(1/1)");
+  Await([] { return Screen().tipLabel2->text().ends_with("已下载2.00M"); });
+  Idle(40);
+  EXPECT_EQ(Screen().tipLabel2->text(), "下载速度:0.05MB/S  当前补丁已下载2.00M");
+  EXPECT_LT(Screen().progressBar->fillAmount(), 1);
+}
+
 TEST_F(Download, AsksBeforeUsingMobileDataAndKeepsItsListMeanwhile) {
   Application::reachability = Reachability::MobileData;
   game.Patch({{"changed", test::Noise(3 << 19)}});
