@@ -572,7 +572,9 @@ const Sequence kSequences[] = {
            if (IsGet(request) && serving.gets == 1) reply = {};
          },
      .transfers = {"HEAD", "0", "HEAD", "0", "HEAD", "10240000", "HEAD", "20480000"},
-     .lines = {"Zip--BreakpointResume:下载结束时文件仍是0字节"},
+     .lines = {"当前0目标SIZE下载0",
+               "Zip--BreakpointResume:下载结束时文件仍是0字节，而包长SIZE字节",
+               "当前0目标SIZE下载0"},
      .watchdogWaits = {30}},
     {.name = "TheWatchdogsOwnHeadFailing",
      .serve =
