@@ -145,6 +145,26 @@ TEST_F(Download, ARunningTransferShowsItsProgressAndIsLeftAlone) {
   EXPECT_EQ(test::CountLogged(kWatchdogLine), 0);
 }
 
+// Past a HEAD that understates, with ranges that name no total, nothing says how long the package
+// is: the screen shows the bytes instead of a share.
+TEST_F(Download, ATransferPastWhatTheHeadSaidShowsItsBytes) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  test::WriteTempFile("patches/1.0.1.zip", std::string(4 * kMegabyte, 'x'));
+  game.server.Intercept(".zip", [](const HttpRequest& request, HttpReply& reply) {
+    if (request.method == "HEAD") reply.file->length = 1'000'000;
+    if (reply.status != 206) return;
+    reply.headers = {{"Content-Range", fmt::format("bytes 0-{}/*", 4 * kMegabyte - 1)}};
+    reply.delivery = Delivery::StallInBody;
+    reply.faultOffset = 2 * kMegabyte;
+  });
+  Boot();
+  AwaitLog("正在更新(1/1)");
+  Await([] { return Screen().tipLabel2->text().ends_with("已下载2.00M"); });
+  Idle(40);
+  EXPECT_EQ(Screen().tipLabel2->text(), "下载速度:0.05MB/S  当前补丁已下载2.00M");
+  EXPECT_LT(Screen().progressBar->fillAmount(), 1);
+}
+
 TEST_F(Download, AsksBeforeUsingMobileDataAndKeepsItsListMeanwhile) {
   Application::reachability = Reachability::MobileData;
   game.Patch({{"changed", test::Noise(3 << 19)}});
@@ -235,6 +255,9 @@ struct Sequence {
   bool damaged = false;
   bool reportsAll = false;  // The report counts the whole package, not only what was not on disk.
   bool replaced = false;    // The server's archive is replaced by another at the second HEAD.
+  // When set, "tempPath/" holds a whole archive of the same version with this many bytes of noise,
+  // downloaded before the server's was replaced by the one it sends now.
+  std::size_t earlierBytes = 0;
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
@@ -351,6 +374,16 @@ const Sequence kSequences[] = {
      .onDisk = [](const std::string& archive) { return test::Noise(archive.size() + 50, 3); },
      .transfers = {"HEAD", "DISK", "HEAD", "0"},
      .reportsAll = true},
+    // The HEAD and the 416 agree that the package is shorter than the archive on disk: it is
+    // another's, however whole.
+    {.name = "AnEarlierLongerArchiveOfThePackageAndABare416",
+     .serve =
+         [](auto&, auto& reply, auto&) {
+           if (reply.status == 416) reply.headers.clear();
+         },
+     .transfers = {"HEAD", "DISK", "HEAD", "0"},
+     .reportsAll = true,
+     .earlierBytes = 5000},
     {.name = "AHead1000Long",
      .bytes = kLarge,
      .serve =
@@ -539,7 +572,9 @@ const Sequence kSequences[] = {
            if (IsGet(request) && serving.gets == 1) reply = {};
          },
      .transfers = {"HEAD", "0", "HEAD", "0", "HEAD", "10240000", "HEAD", "20480000"},
-     .lines = {"Zip--BreakpointResume:下载结束时文件仍是0字节"},
+     .lines = {"当前0目标SIZE下载0",
+               "Zip--BreakpointResume:下载结束时文件仍是0字节，而包长SIZE字节",
+               "当前0目标SIZE下载0"},
      .watchdogWaits = {30}},
     {.name = "TheWatchdogsOwnHeadFailing",
      .serve =
@@ -620,14 +655,18 @@ class Replies : public Download, public testing::WithParamInterface<Sequence> {
     serving.archive = game.Patch({{"file", test::Noise(row.bytes)}});
     const std::string whole = ReadText(serving.archive);
     serving.wholeSize = whole.size();
-    if (row.replaced) {
+    // The same version made again, with other bytes.
+    const auto anotherArchive = [&](std::size_t bytes, const std::string& folder) {
       Release other = game.release;
-      other.files["file"] = ToBytes(test::Noise(row.bytes, 7));
-      other.PublishPatch(before, test::TempPath("replacement"));
-      serving.replacement = test::TempPath("replacement/1.0.1.zip");
-    }
+      other.files["file"] = ToBytes(test::Noise(bytes, 7));
+      other.PublishPatch(before, test::TempPath(folder));
+      return test::TempPath(folder + "/1.0.1.zip");
+    };
+    if (row.replaced) serving.replacement = anotherArchive(row.bytes, "replacement");
     if (row.servedBytes > 0) WriteText(serving.archive, whole.substr(0, row.servedBytes));
     if (row.onDisk) PutLocal("tempPath/1.0.1.zip", row.onDisk(whole));
+    if (row.earlierBytes > 0)
+      PutLocal("tempPath/1.0.1.zip", ReadText(anotherArchive(row.earlierBytes, "earlier")));
     diskAtStart = BytesOnDisk(Local("tempPath/1.0.1.zip"));
     sizeAtStart = BytesOnDisk(serving.archive);
     game.server.Intercept(".zip", [this](const HttpRequest& request, HttpReply& reply) {

@@ -16,18 +16,23 @@ bool IsWholePackage(const std::optional<PackageEnd>& end, std::uint64_t headLeng
 
 Judgement Judge(const GetFacts& get, std::optional<PackageEnd> end) {
   using enum Next;
+  // A reply that states no bytes, as an empty 200 does, tells no more of a package than a HEAD of
+  // 0 does.
+  const bool statesBytes = get.stated > 0U;
   if (get.refused) {
     // A 416 says that the file ends at the bytes on disk, or before them. Where nothing shows that
-    // they are the package's, they are another's.
+    // they are the package's, they are another's: so is a whole archive that the HEAD says is
+    // longer than the package.
+    const bool wholeArchive = get.readsAsArchive && get.before <= get.headLength;
     const bool endsThere = get.status == engine::kRangeNotSatisfiable && get.before > 0 &&
                            (get.stated ? *get.stated == get.before
-                                       : (end && end->length == get.before) || get.readsAsArchive);
+                                       : (end && end->length == get.before) || wholeArchive);
     if (endsThere) return {Whole, PackageEnd{get.before, EndSource::Refused}};
-    if (get.stated) end = {*get.stated, EndSource::Stated};
+    if (statesBytes) end = {*get.stated, EndSource::Stated};
     return {get.before > 0 ? StartAgain : LeaveToWatchdog, end};
   }
 
-  if (get.stated) {
+  if (statesBytes) {
     end = {*get.stated, EndSource::Stated};
   } else if (get.endedCleanly && get.after > 0 && (!end || end->source == EndSource::EndedHere)) {
     const bool again = get.fromZero && end && end->length == get.after;

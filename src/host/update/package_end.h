@@ -14,7 +14,7 @@ enum class EndSource {
   EndedHere,  // A reply ended by itself there. That alone ends no package: connections drop.
   Repeated,   // A whole reply from byte 0 ended by itself where a reply had ended before.
   Refused,    // A 416 to a range from there.
-  Stated,     // A reply said so: a 206's Content-Range total, another success's Content-Length.
+  Stated,     // A reply said so, and not 0: a 206's Content-Range total, another success's length.
 };
 
 struct PackageEnd {
