@@ -161,6 +161,13 @@ TEST_F(GameWebSocketTest, AFailedConnectRunsTheCutCallbackOnceAndReports) {
   }
   EXPECT_EQ(cuts, urls.size());
   EXPECT_EQ(CountLogged(" ------ Message：Unable to connect"), urls.size());
+  // Where each went, and the settings only where they chose that server.
+  const std::string settings = ", the game server that the settings testHost and testPort name.";
+  EXPECT_EQ(CountLogged("The WebSocket connection failed: Unable to connect"), urls.size());
+  EXPECT_EQ(CountLogged("It went to " + nobodyListens + "."), 1);
+  EXPECT_EQ(CountLogged("It went to " + urls[1] + settings), 1);
+  EXPECT_EQ(CountLogged("It went to not an address."), 1);
+  EXPECT_EQ(CountLogged(settings), urls.size() - 2);
 
   const sample::HttpRequest report = server.Requests("/exception").at(0);
   EXPECT_EQ(report.FormField("uid"), "77");
