@@ -47,6 +47,11 @@ TEST_F(RunScript, GivesHelpAndMistakesFirstAndStartsNothingForThem) {
   EXPECT_TRUE(test::Contains(help.output, "--screenshot FILE"));
   EXPECT_FALSE(test::Contains(help.output, kServerStarted));
 
+  // The help offers --check, which starts nothing here either.
+  const ProcessResult check = Run({"--check"});
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_EQ(check.output, "") << check.output;
+
   const std::pair<std::vector<std::string>, const char*> mistakes[] = {
       {{"--colour"}, "--colour"},
       {{"--scene", "Nowhere"}, "there is no scene \"Nowhere\""},
