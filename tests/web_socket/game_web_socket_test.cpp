@@ -176,6 +176,18 @@ TEST_F(GameWebSocketTest, AFailedConnectRunsTheCutCallbackOnceAndReports) {
   EXPECT_EQ(CountLogged("t&k=1"), 0);
 }
 
+TEST_F(GameWebSocketTest, AFailedReportSaysWhereItWent) {
+  server.Intercept("/exception", [](const auto&, sample::HttpReply& reply) { reply.status = 503; });
+  const std::string nobodyListens = sample::GameServer().WebSocketUrl();
+  EXPECT_FALSE(Connect(nobodyListens));
+  EXPECT_TRUE(RunUntil([&] { return CountLogged("The exception report failed") > 0; }));
+  EXPECT_EQ(CountLogged(fmt::format("The exception report failed: HTTP/1.1 503 Service "
+                                    "Unavailable. It went to {}, the game server that the "
+                                    "settings testHost and testPort name.",
+                                    server.Url("/tqor_hall/exception"))),
+            1);
+}
+
 TEST_F(GameWebSocketTest, ACutCallbackMayConnectAgain) {
   client->WebSocketInit(
       "not an address", [] {}, [this] { StartConnect("still not one"); });
