@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
     options = ParseOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
     ReadSettingsAndCheckScene(*options);
-    if (options->check) return EXIT_SUCCESS;
+    if (options->check) {
+      CheckCreatable(options->data);  // made when the game starts
+      return EXIT_SUCCESS;
+    }
     Configure(*options);
   } catch (const std::exception& error) {
     LogError("tessary: {}", error.what());

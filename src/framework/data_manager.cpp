@@ -52,10 +52,16 @@ std::string DataManager::PrepareUrl() {
 
 std::string DataManager::ServerFailure(std::string_view request, std::string_view url,
                                        std::string_view error) {
+  const std::string said = fmt::format("{} failed: {}. It went to {}", request, error, url);
+  // The game's code may name a server of its own, and an address made earlier outlives a change
+  // of the connect type: the settings are named only when they chose the server that was tried.
+  const std::size_t scheme = url.find("://");
+  const std::string_view server =
+      scheme == std::string_view::npos ? std::string_view{} : url.substr(scheme + 3);
+  if (server.substr(0, server.find_first_of("/?#")) != domainName()) return said + ".";
   const char* settings = UsesReleaseHost() ? "the setting releaseHost names"
                                            : "the settings testHost and testPort name";
-  return fmt::format("{} failed: {}. It went to {}, the game server that {}.", request, error, url,
-                     settings);
+  return fmt::format("{}, the game server that {}.", said, settings);
 }
 
 std::string DataManager::ApkVersion() {

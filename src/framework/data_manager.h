@@ -60,7 +60,8 @@ class DataManager {
   static std::string CdnPackageUrl();
 
   // For the log: a request to the game server that failed, the address it went to, and the
-  // settings that chose that address. `request` names it, such as "The prepare request".
+  // settings that chose that address when they did. `request` names it, such as "The prepare
+  // request".
   static std::string ServerFailure(std::string_view request, std::string_view url,
                                    std::string_view error);
 

@@ -52,6 +52,7 @@ void GameWebSocket::WebSocketInit(std::string surl, Action connectCompleteAction
 
 FrameTask GameWebSocket::Run(Connection connection, std::string surl,
                              Action connectCompleteAction) {
+  bool connected = false;
   try {
     WebSocket& socket = *connection.socket;
     socket.SetRequestHeader("Cli-Ver",
@@ -59,6 +60,7 @@ FrameTask GameWebSocket::Run(Connection connection, std::string surl,
                                         host.resourceVersion ? host.resourceVersion() : ""));
     socket.SetBufferSizes(kSocketBufferSize, kSocketBufferSize);
     co_await socket.Connect(surl);
+    connected = true;
     if (connection.replaced()) co_return;
 
     isConnect = true;
@@ -70,6 +72,8 @@ FrameTask GameWebSocket::Run(Connection connection, std::string surl,
     co_await ReceiveMessages(connection);
   } catch (const std::exception& error) {
     if (connection.replaced()) co_return;
+    if (!connected)
+      LogError(DataManager::ServerFailure("The WebSocket connection", surl, error.what()));
     Fail(error);
     throw;
   }

@@ -47,11 +47,19 @@ TEST_F(RunScript, GivesHelpAndMistakesFirstAndStartsNothingForThem) {
   EXPECT_TRUE(test::Contains(help.output, "--screenshot FILE"));
   EXPECT_FALSE(test::Contains(help.output, kServerStarted));
 
+  // The help offers --check, which starts nothing here either, and makes no data folder.
+  const std::string data = test::TempPath("unmade/data");
+  const ProcessResult check = Run({"--check", "--data", data});
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_EQ(check.output, "") << check.output;
+  EXPECT_FALSE(FolderExists(test::TempPath("unmade")));
+
   const std::pair<std::vector<std::string>, const char*> mistakes[] = {
       {{"--colour"}, "--colour"},
       {{"--scene", "Nowhere"}, "there is no scene \"Nowhere\""},
       {{"map-editr"}, "map-editr"},
       {{"table-editor", "--frames", "0"}, "--frames"},
+      {{"--data", "/proc/data"}, "/proc/data: cannot create the folder"},
   };
   for (const auto& [arguments, complaint] : mistakes) {
     const ProcessResult result = Run(arguments);

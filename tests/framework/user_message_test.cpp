@@ -162,6 +162,9 @@ TEST(UserMessage, SaysACodeThatThisBuildDoesNotKnowWithItsNumber) {
       {[] { throw engine::FileError("/m/7.json", "write", 4000); },
        "/m/7.json：无法写入：系统错误（错误号 4000）"},
       {[] { throw std::system_error(4000, std::generic_category()); }, "系统错误（错误号 4000）"},
+      // A family of codes other than the system's own, such as the streams'.
+      {[] { throw std::system_error(7, std::iostream_category()); },
+       "系统错误（iostream，编号 7）"},
   };
   for (const auto& [failing, said] : cases) EXPECT_EQ(SaidFor(failing), said);
 

@@ -107,6 +107,15 @@ TEST_F(DeviceTest, NothingIsLeftOverFromAnotherMaterialOfTheShader) {
   EXPECT_THAT(Blitted(*second), IsColor(Color::Black()));
 }
 
+// The driver names the type of each uniform; one that no value can be sent to is named by its
+// number.
+TEST_F(DeviceTest, AUniformOfAKindThatCannotBeSetIsLoggedWithItsType) {
+  const auto material = Writing("vec4(_M[0], 1)", "uniform mat3 _M;");
+  material->Set("_M", 1);
+  Blitted(*material);
+  EXPECT_EQ(CountLogged("the uniform _M is of a type that cannot be set (GL type 0x8b5b)"), 1);
+}
+
 TEST_F(DeviceTest, PassesRunInOrderWithTheirOwnState) {
   const auto material = MaterialOf(R"(
 @pass

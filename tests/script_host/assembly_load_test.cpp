@@ -88,6 +88,12 @@ TEST_F(AssemblyLoad, NothingRunsUntilTheCheckAndTheLoadSucceedAndEachFailureOffe
   std::string digest = Md5(AsBytes(code));
   std::ranges::transform(digest, digest.begin(), toupper);
   Vouch(digest);
+  Await([] { return CountLogged("The root configuration request failed") > 0; });
+  EXPECT_EQ(CountLogged(fmt::format("The root configuration request failed: HTTP/1.1 500 Internal "
+                                    "Server Error. It went to {}, the game server that the "
+                                    "settings testHost and testPort name.",
+                                    game.server.Url("/tqpatches/tqor/rootConfig.json"))),
+            1);
   expectRefusal("could not be fetched");
 
   AwaitLog(kStarted);

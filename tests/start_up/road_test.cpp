@@ -147,6 +147,22 @@ TEST_F(Road, AFailedRequestToTheReleaseServerNamesItsSetting) {
   EXPECT_EQ(test::CountLogged(releaseHost), 2);
 }
 
+TEST_F(Road, AFailedDownloadReportSaysWhereItWent) {
+  game.Pack();
+  game.Patch({{"changed", "patched"}});
+  game.server.Intercept("/patches",
+                        [](const sample::HttpRequest& request, sample::HttpReply& reply) {
+                          if (request.method == "POST") reply.status = 503;
+                        });
+  Boot();
+  AwaitRestart();
+  EXPECT_EQ(test::CountLogged(fmt::format(
+                "The download report failed: HTTP/1.1 503 Service Unavailable. It went to {}, the "
+                "game server that the settings testHost and testPort name.",
+                game.server.Url("/tqor_hall/patches"))),
+            1);
+}
+
 class Refused : public Road, public testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Road, Refused, testing::Values("/prepare", "/patches"));
 

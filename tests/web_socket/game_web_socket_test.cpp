@@ -161,12 +161,31 @@ TEST_F(GameWebSocketTest, AFailedConnectRunsTheCutCallbackOnceAndReports) {
   }
   EXPECT_EQ(cuts, urls.size());
   EXPECT_EQ(CountLogged(" ------ Message：Unable to connect"), urls.size());
+  // Where each went, and the settings only where they chose that server.
+  const std::string settings = ", the game server that the settings testHost and testPort name.";
+  EXPECT_EQ(CountLogged("The WebSocket connection failed: Unable to connect"), urls.size());
+  EXPECT_EQ(CountLogged("It went to " + nobodyListens + "."), 1);
+  EXPECT_EQ(CountLogged("It went to " + urls[1] + settings), 1);
+  EXPECT_EQ(CountLogged("It went to not an address."), 1);
+  EXPECT_EQ(CountLogged(settings), urls.size() - 2);
 
   const sample::HttpRequest report = server.Requests("/exception").at(0);
   EXPECT_EQ(report.FormField("uid"), "77");
   EXPECT_EQ(report.FormField("token"), "t&k=1");
   EXPECT_TRUE(report.body.ends_with("&stack="));
   EXPECT_EQ(CountLogged("t&k=1"), 0);
+}
+
+TEST_F(GameWebSocketTest, AFailedReportSaysWhereItWent) {
+  server.Intercept("/exception", [](const auto&, sample::HttpReply& reply) { reply.status = 503; });
+  const std::string nobodyListens = sample::GameServer().WebSocketUrl();
+  EXPECT_FALSE(Connect(nobodyListens));
+  EXPECT_TRUE(RunUntil([&] { return CountLogged("The exception report failed") > 0; }));
+  EXPECT_EQ(CountLogged(fmt::format("The exception report failed: HTTP/1.1 503 Service "
+                                    "Unavailable. It went to {}, the game server that the "
+                                    "settings testHost and testPort name.",
+                                    server.Url("/tqor_hall/exception"))),
+            1);
 }
 
 TEST_F(GameWebSocketTest, ACutCallbackMayConnectAgain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/data_manager.h"
 #include "framework/quill_tool.h"
 #include "framework/resources/res_kinds.h"
 #include "host/main.h"
@@ -260,7 +261,7 @@ FrameTask HotLoad::Report(int downloadTime) {
       Json::Object({{"url", package.url}, {"size", fetched}, {"cost", downloadTime}}).Dump();
   const std::string url = HotLoadManager::GetReportUrl();
   const WebReply reply = co_await WebPost(url, "application/json", json);
-  if (!reply.ok()) Log(reply.error);
+  if (!reply.ok()) Log(DataManager::ServerFailure("The download report", url, reply.error));
   LogError("上传热更结果--url:{},json:{}", url, json);
 }
 

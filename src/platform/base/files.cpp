@@ -100,6 +100,29 @@ void CreateFolder(const std::string& path) {
   Check(error, path, "create the folder");
 }
 
+void CheckCreatable(const std::string& path) {
+  fs::path folder = fs::absolute(SystemPath(path)).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::error_code error;
+  // The folders that it would make, the innermost first.
+  std::vector<fs::path> missing;
+  for (fs::path above = folder; !fs::exists(above, error) && above != above.parent_path();
+       above = above.parent_path()) {
+    missing.push_back(above);
+  }
+  // Only an empty folder goes, so nothing that another program put there meanwhile is lost.
+  const auto removeMade = [&] {
+    for (const fs::path& made : missing) fs::remove(made, error);
+  };
+  try {
+    CreateFolder(path);
+  } catch (...) {
+    removeMade();
+    throw;
+  }
+  removeMade();
+}
+
 void RemovePath(const std::string& path) {
   std::error_code error;
   fs::remove_all(SystemPath(path), error);

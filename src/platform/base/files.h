@@ -39,6 +39,8 @@ FileStamp StampOf(const std::string& path);
 
 // Creates the missing folders above it too.
 void CreateFolder(const std::string& path);
+// Throws the error that CreateFolder would meet now. Leaves no folder that was not there.
+void CheckCreatable(const std::string& path);
 // Removes a file, or a folder with all in it; what is not there is no error.
 void RemovePath(const std::string& path);
 // Within one file system. A file at `to` is replaced in one step.
