@@ -115,9 +115,9 @@ BENCH(OpenAndSaveTable) {
                             .typeName = "kind",
                             .typeDic = {{"1", "arms"}, {"2", "food"}},
                             .titleList = {{.titName = "id", .isKey = 1},
-                                          {.titName = "name", .isMust = 1},
+                                          {.titName = "name", .type = 1, .isMust = 1},
                                           {.titName = "kind"},
-                                          {.titName = "text"}}}};
+                                          {.titName = "text", .type = 1}}}};
   SetXML::TEMPNAME = "Item";
   bench::AtMost("opening and saving 10,000 rows / 1,000 rows", CostOf(10'000) / CostOf(1'000), 15);
   bench::AtMost("opening and saving 20,000 rows / 2,000 rows", CostOf(20'000) / CostOf(2'000), 12);
