@@ -1,6 +1,5 @@
 #include "map_editor/controls.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "map_editor/toast.h"
@@ -24,10 +23,7 @@ void BindClick(SceneObject& button, std::function<void()> action) {
 int ReadNumber(const TextInput& input, std::string_view caption) {
   if (const std::optional<int> number = engine::ParseInt(input.value())) return *number;
   if (input.value().empty()) throw engine::Error("{}不能为空", caption);
-  // A whole number of many digits is one; it only does not fit.
-  std::string_view digits = engine::Trim(input.value());
-  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
-  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+  if (engine::IsIntOutOfRange(input.value())) {
     throw engine::Error("{}“{}”超出了整数的范围（{} 到 {}）", caption, input.value(),
                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   }

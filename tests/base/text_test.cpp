@@ -26,6 +26,10 @@ TEST(Text, NumbersAreWholeTextsWithinRange) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   EXPECT_EQ(ParseInt("-2147483648"), INT32_MIN);
   for (const char* text : {"", "2147483648", "1x", "+-1", "1.0"}) EXPECT_FALSE(ParseInt(text));
+  for (const char* text : {"2147483648", " -99999999999 ", "+2147483648"})
+    EXPECT_TRUE(IsIntOutOfRange(text)) << text;
+  for (const char* text : {"", "-", "12", "-2147483648", "1x", "1e99", "+-1"})
+    EXPECT_FALSE(IsIntOutOfRange(text)) << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/base/utf16.h"
@@ -110,6 +111,14 @@ std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(tex
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
   return ParseNumber<std::int64_t>(text);
+}
+
+bool IsIntOutOfRange(std::string_view text) {
+  std::string_view digits = Trim(text);
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  return !digits.empty() &&
+         std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) &&
+         !ParseInt(text);
 }
 
 bool IsValidUtf8(std::string_view text) { return !FindInvalidUtf8(text); }

@@ -24,6 +24,8 @@ std::string ToHex(ByteView bytes);
 // for a number out of range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+// Whether the text has the form that ParseInt takes but a value that an int cannot hold.
+bool IsIntOutOfRange(std::string_view text);
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 

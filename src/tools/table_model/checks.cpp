@@ -77,9 +77,7 @@ void CheckPackable(std::string_view text) {
 
 void CheckInteger(std::string_view what, std::string_view value) {
   if (engine::ParseInt(value)) return;
-  std::string_view digits = engine::Trim(value);
-  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
-  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+  if (engine::IsIntOutOfRange(value))
     throw Error("{}的值“{}”超出了整数的范围（{} 到 {}）", what, value,
                 std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   throw Error("{}必须是整数，而不是“{}”", what, value);
